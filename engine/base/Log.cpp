@@ -1,0 +1,106 @@
+#include "engine/base/Log.h"
+
+#include <mutex>
+#include <vector>
+
+#include <spdlog/logger.h>
+#include <spdlog/sinks/dist_sink.h>
+#include <spdlog/sinks/rotating_file_sink.h>
+#include <spdlog/sinks/stdout_sinks.h>
+
+namespace Engine::Log {
+namespace {
+
+constexpr std::size_t MaxFileSize = 2 << 20;
+constexpr std::size_t RotatedFileCount = 2;
+
+struct State {
+    std::shared_ptr<spdlog::sinks::dist_sink_mt> sinks = std::make_shared<spdlog::sinks::dist_sink_mt>();
+    spdlog::logger logger{"", sinks};
+    std::mutex hooksMutex;
+    std::vector<std::weak_ptr<const Hook>> hooks;
+};
+
+State& TheState() {
+    // Never destroyed, so that the destructors of other statics can still log.
+    static union Immortal {
+        Immortal() : state() {}
+        ~Immortal() {}
+        State state;
+    } immortal;
+    return immortal.state;
+}
+
+spdlog::level::level_enum ToSpdlog(Level level) {
+    switch (level) {
+    case Level::Info:
+        return spdlog::level::info;
+    case Level::Warning:
+        return spdlog::level::warn;
+    case Level::Error:
+        return spdlog::level::err;
+    case Level::Exception:
+        break;
+    }
+    return spdlog::level::critical;
+}
+
+std::vector<HookHandle> LiveHooks() {
+    State& state = TheState();
+    const std::scoped_lock lock(state.hooksMutex);
+    std::erase_if(state.hooks, [](const auto& hook) { return hook.expired(); });
+    std::vector<HookHandle> live;
+    for (const auto& hook : state.hooks) {
+        if (HookHandle handle = hook.lock()) {
+            live.push_back(std::move(handle));
+        }
+    }
+    return live;
+}
+
+} // namespace
+
+HookHandle AddHook(Hook hook) {
+    auto handle = std::make_shared<const Hook>(std::move(hook));
+    const std::scoped_lock lock(TheState().hooksMutex);
+    TheState().hooks.push_back(handle);
+    return handle;
+}
+
+void WriteToFile(const std::filesystem::path& file) {
+    State& state = TheState();
+    state.sinks->add_sink(std::make_shared<spdlog::sinks::rotating_file_sink_mt>(file, MaxFileSize, RotatedFileCount));
+    state.logger.flush_on(spdlog::level::info);
+    // A full disk must not turn every log line into a complaint on the terminal.
+    state.logger.set_error_handler([](const std::string& /*reason*/) {});
+}
+
+void WriteToTerminal() {
+    TheState().sinks->add_sink(std::make_shared<spdlog::sinks::stderr_sink_mt>());
+}
+
+void Write(Level level, std::string_view line) {
+    TheState().logger.log(ToSpdlog(level), line);
+
+    // A hook that logs is not told of its own lines.
+    thread_local bool inHook = false;
+    if (std::exchange(inHook, true)) {
+        return;
+    }
+    for (const HookHandle& hook : LiveHooks()) {
+        Guard([&] { (*hook)(level, line); });
+    }
+    inHook = false;
+}
+
+void CurrentException() {
+    try {
+        throw;
+    } catch (const std::exception& error) {
+        Write(Level::Exception, fmt::format("Exception: {}", error.what()));
+    } catch (...) {
+        Write(Level::Exception, "Exception of an unknown type");
+    }
+}
+
+} // namespace Engine::Log
