@@ -14,6 +14,8 @@ set(RESOURCE_DIR ${PROJECT_BINARY_DIR}/share/brindlemoor)
 add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual -Werror)
 # Designated initialisers leave members out on purpose.
 add_compile_options(-Wno-missing-field-initializers)
+# Some libraries bring this flag along, and the precompiled header only serves files with the same definitions.
+add_compile_options(-pthread)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
     # Optimised, g++ 12 reports these falsely inside std::string and std::optional.
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)

@@ -1,0 +1,38 @@
+# What the game loads at run time is made from assets/ and content/ into RESOURCE_DIR.
+
+# Every preset shares one copy of the emoji drawings.
+set(EMOJI_DIR ${PROJECT_SOURCE_DIR}/build/emoji)
+add_custom_command(OUTPUT ${EMOJI_DIR}/installed.json
+    COMMAND ${PROJECT_SOURCE_DIR}/tools/install-emoji ${EMOJI_DIR}
+    DEPENDS content/emoji/package-lock.json
+    COMMENT "Looking for the emoji drawings")
+add_custom_target(emoji DEPENDS ${EMOJI_DIR}/installed.json)
+
+add_program(brindlemoor-pack content content CLI11::CLI11)
+target_compile_definitions(brindlemoor-pack PRIVATE
+    BRINDLEMOOR_EMOJI_FILE="${EMOJI_DIR}/node_modules/@iconify-json/noto/icons.json")
+add_dependencies(brindlemoor-pack emoji)
+
+add_custom_target(resources ALL)
+
+# add_resource(<name> <source folder> [<argument>...] [READS <other folder>])
+# Makes RESOURCE_DIR/<name> with the packer's command of that name, whenever a file of the folders changes.
+function(add_resource name source)
+    cmake_parse_arguments(PARSE_ARGV 2 arg "" "" READS)
+    list(TRANSFORM arg_READS APPEND /*)
+    file(GLOB_RECURSE inputs CONFIGURE_DEPENDS ${source}/* ${arg_READS})
+    set(stamp ${PROJECT_BINARY_DIR}/${name}.stamp)
+    # The libraries below librsvg keep their caches until exit, which LeakSanitizer would report.
+    add_custom_command(OUTPUT ${stamp}
+        COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
+            $<TARGET_FILE:brindlemoor-pack> ${name} ${source} ${RESOURCE_DIR}/${name} ${arg_UNPARSED_ARGUMENTS}
+        COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+        DEPENDS brindlemoor-pack ${inputs} ${EMOJI_DIR}/installed.json
+        WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+        COMMENT "Making the ${name}")
+    add_custom_target(${name} DEPENDS ${stamp})
+    add_dependencies(resources ${name})
+endfunction()
+
+add_resource(icons assets/icons)
+add_resource(texts assets/texts)
