@@ -76,6 +76,14 @@ struct Affine {
         return inverse;
     }
 
+    /// The upright box around a mapped rectangle.
+    [[nodiscard]] Rect Bounds(const Rect& rect) const {
+        const Vec2 across = xAxis * rect.size.x;
+        const Vec2 up = yAxis * rect.size.y;
+        const Vec2 size(std::abs(across.x) + std::abs(up.x), std::abs(across.y) + std::abs(up.y));
+        return {Apply(rect.Center()) - size / 2, size};
+    }
+
     /// First `inner`, then this.
     constexpr Affine operator*(const Affine& inner) const {
         return {ApplyToOffset(inner.xAxis), ApplyToOffset(inner.yAxis), Apply(inner.origin)};

@@ -16,7 +16,6 @@ namespace Engine {
 class Value;
 using ValueList = std::vector<Value>;
 using ValueMap = OrderedMap<std::string, Value>;
-using Bytes = std::vector<std::uint8_t>;
 
 /// A text that is not JSON, or a value that cannot become the type that was asked for.
 class ValueError : public std::runtime_error {

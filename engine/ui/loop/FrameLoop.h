@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/base/Event.h"
+
+/// One frame of the whole engine, whoever paces it: the window, the driver or a test.
+namespace Engine::FrameLoop {
+
+/// Runs a frame that lasts `seconds`: web replies, touches, start hooks, updates, routines, late updates, layout,
+/// `draw` if anything that shows has changed, the routines that wait for the frame's end, and the freeing of whatever
+/// was destroyed.
+void Step(float seconds, const Action& draw = {});
+
+/// Tells the scene; on losing the focus, lifts every finger and saves the preferences.
+void SetFocus(bool hasFocus);
+
+/// Loses the focus, tells the scene that the program ends and takes it down.
+void Shutdown();
+
+} // namespace Engine::FrameLoop

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/base/Geometry.h"
+
+namespace Engine {
+
+struct PointerEvent {
+    int fingerId = 0;
+    Vec2 position;
+    /// Since the last frame; for the beginning of a drag, since the press.
+    Vec2 delta;
+    Vec2 pressPosition;
+};
+
+// A touch goes to the frontmost object that takes touches, or else to its nearest ancestor with an enabled handler of
+// that kind. Every such handler on that object hears it.
+
+/// A component that can be pressed.
+class IPressHandler {
+public:
+    virtual ~IPressHandler() = default;
+    virtual void OnPointerDown(const PointerEvent& /*event*/) {}
+    /// The finger has slid off the object while still down.
+    virtual void OnPointerExit(const PointerEvent& /*event*/) {}
+    /// The finger has lifted, or a drag on another object has taken it over.
+    virtual void OnPointerUp(const PointerEvent& /*event*/) {}
+    /// After `OnPointerUp`, when the finger lifted over the object that it pressed.
+    virtual void OnPointerClick(const PointerEvent& /*event*/) {}
+};
+
+/// A component that can be dragged.
+class IDragHandler {
+public:
+    virtual ~IDragHandler() = default;
+    /// A finger has come down, and may or may not go on to drag.
+    virtual void OnInitializePotentialDrag(const PointerEvent& /*event*/) {}
+    virtual void OnBeginDrag(const PointerEvent& /*event*/) {}
+    virtual void OnDrag(const PointerEvent& /*event*/) {}
+    virtual void OnEndDrag(const PointerEvent& /*event*/) {}
+};
+
+/// A component that follows the mouse wheel.
+class IWheelHandler {
+public:
+    virtual ~IWheelHandler() = default;
+    virtual void OnWheel(float notches) = 0;
+};
+
+} // namespace Engine
