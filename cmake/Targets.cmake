@@ -1,12 +1,20 @@
 # The three kinds of target: layers, programs and test programs.
 
+# precompile(<target> <header>...)
+# A precompiled header is never the same twice, so ccache is given what it was made from to tell it by.
+function(precompile target)
+    target_precompile_headers(${target} PRIVATE ${ARGN})
+    file(CONFIGURE OUTPUT CMakeFiles/${target}.dir/cmake_pch.hxx.gch.sum
+        CONTENT "${ARGN} ${CMAKE_CXX_COMPILER_VERSION} ${fmt_VERSION} ${GTest_VERSION}")
+endfunction()
+
 # Holds the precompiled standard headers that every layer reuses.
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/Empty.cpp CONTENT "")
 set(STANDARD_HEADERS <algorithm> <any> <array> <chrono> <cmath> <coroutine> <deque> <filesystem> <functional> <map>
     <memory> <optional> <ranges> <set> <span> <string> <unordered_map> <variant> <vector> <fmt/format.h>)
 add_library(precompiled OBJECT ${PROJECT_BINARY_DIR}/Empty.cpp)
 target_link_libraries(precompiled PUBLIC fmt::fmt Threads::Threads)
-target_precompile_headers(precompiled PRIVATE ${STANDARD_HEADERS})
+precompile(precompiled ${STANDARD_HEADERS})
 
 # add_layer(<folder> [USES <folder>...] [PRIVATE <library>...] [EXCLUDE <folder>])
 # Makes one library of the sources below a folder, named after it with "_" for "/". A Main.cpp belongs to a program.

@@ -10,6 +10,10 @@ namespace Engine::FrameLoop {
 /// was destroyed.
 void Step(float seconds, const Action& draw = {});
 
+/// Calls back at the start of a later frame, once that much real time has passed. This is how a service that lives
+/// outside the scene answers; the callback must be bound to its owner.
+void Defer(Action action, float realSeconds = 0);
+
 /// Tells the scene; on losing the focus, lifts every finger and saves the preferences.
 void SetFocus(bool hasFocus);
 

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <typeinfo>
+#include <utility>
+
+/// The process's implementation of each platform interface. The program installs the desktop's; a test may install its
+/// own.
+namespace Platform {
+
+namespace Detail {
+
+template <class Interface>
+inline std::shared_ptr<Interface> installed;
+
+} // namespace Detail
+
+template <class Interface>
+void Install(std::shared_ptr<Interface> implementation) {
+    Detail::installed<Interface> = std::move(implementation);
+}
+
+/// Throws when none has been installed.
+template <class Interface>
+Interface& Current() {
+    if (!Detail::installed<Interface>) {
+        throw std::logic_error(std::string("No platform service is installed for ") + typeid(Interface).name());
+    }
+    return *Detail::installed<Interface>;
+}
+
+} // namespace Platform
