@@ -58,7 +58,7 @@ public:
     EngineTest();
     ~EngineTest() override;
 
-    /// Game time does not run ahead while a web request is out.
+    /// Game time does not run ahead while a web request is out: each frame ends with every reply delivered.
     static void Frames(int count = 1, float secondsEach = FrameSeconds);
     static void Wait(float seconds);
     /// Runs frames until `done` holds; false after `limit` seconds of game time.

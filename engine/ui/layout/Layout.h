@@ -9,6 +9,14 @@ namespace Engine {
 
 enum class Axis { Horizontal, Vertical };
 
+[[nodiscard]] inline float Along(const Vec2& vector, Axis axis) {
+    return axis == Axis::Horizontal ? vector.x : vector.y;
+}
+
+[[nodiscard]] inline float& Along(Vec2& vector, Axis axis) {
+    return axis == Axis::Horizontal ? vector.x : vector.y;
+}
+
 /// The room that an object wants along one axis: at least `min`, gladly `preferred`, and a share of what is left over.
 struct Extent {
     float min = 0;

@@ -40,7 +40,7 @@ struct StackStyle {
 };
 
 /// Lines the children up. Each gets its preferred length; they shrink toward their minimums when that is too much, and
-/// the flexible ones share what is left over.
+/// the flexible ones share what is left over. The stack itself is flexible only when its own layout element says so.
 class StackLayoutGroup : public LayoutGroup {
 public:
     [[nodiscard]] float Spacing() const { return style.spacing; }

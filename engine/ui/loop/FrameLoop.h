@@ -10,6 +10,9 @@ namespace Engine::FrameLoop {
 /// was destroyed.
 void Step(float seconds, const Action& draw = {});
 
+/// Raised each frame once its input is known and before the scene sees it, for what lies over the whole game.
+inline Event<> OnBeforeInput;
+
 /// Calls back at the start of a later frame, once that much real time has passed. This is how a service that lives
 /// outside the scene answers; the callback must be bound to its owner.
 void Defer(Action action, float realSeconds = 0);

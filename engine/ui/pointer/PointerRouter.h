@@ -1,0 +1,34 @@
+#pragma once
+
+#include <map>
+
+#include "engine/scene/SceneObject.h"
+#include "engine/system/input/Input.h"
+#include "engine/ui/pointer/PointerEvents.h"
+
+namespace Engine {
+
+/// Turns each frame's touches and wheel into calls of the handlers under them.
+class PointerRouter {
+public:
+    void Dispatch();
+    /// Lets go of whatever is pressed or dragged, without a click.
+    void CancelAll();
+
+private:
+    struct Finger {
+        PointerEvent event;
+        Ref<SceneObject> pressed;
+        Ref<SceneObject> dragged;
+        bool dragging = false;
+        bool left = false;
+    };
+
+    static void Press(Finger& finger);
+    static void Move(Finger& finger);
+    static void Release(Finger& finger, bool mayClick);
+
+    std::map<int, Finger> fingers;
+};
+
+} // namespace Engine
