@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/Event.h"
+
+/// The desktop around the window: its clipboard and its web browser. A program without a window touches neither.
+namespace Engine::Shell {
+
+void SetClipboardText(const std::string& text);
+/// Without a window, what was last set.
+[[nodiscard]] std::string ClipboardText();
+
+/// Shows an http or https address in the browser. Anything else is refused with a warning, and gives false.
+bool OpenUrl(const std::string& url);
+/// Raised for each address that `OpenUrl` accepts.
+inline Event<const std::string&> OnUrlOpened;
+
+} // namespace Engine::Shell
