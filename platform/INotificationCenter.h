@@ -1,0 +1,67 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/base/DateTime.h"
+#include "engine/base/Event.h"
+
+namespace Platform {
+
+struct NotificationChannel {
+    enum class Importance { Low, Default, High };
+
+    std::string id;
+    std::string name;
+    std::string description;
+    Importance importance = Importance::Default;
+    std::vector<int> vibrationPattern;
+};
+
+struct Notification {
+    static constexpr int NoNumber = -1;
+
+    std::string title;
+    std::string text;
+    std::string intentData;
+    std::string smallIcon;
+    std::string largeIcon;
+    Engine::DateTime fireTime;
+    int number = NoNumber;
+    bool shouldAutoCancel = false;
+};
+
+/// A notification as the centre holds it.
+struct SentNotification {
+    int id = 0;
+    std::string channel;
+    Notification notification;
+};
+
+/// The system's centre for local notifications.
+class INotificationCenter {
+public:
+    enum class Permission { NotRequested, RequestPending, Allowed, Denied };
+
+    virtual ~INotificationCenter() = default;
+
+    virtual void RegisterChannel(const NotificationChannel& channel) = 0;
+
+    /// Schedules a notification under `id`, in place of any that has it, or else under a new id; gives the id.
+    virtual int Send(const Notification& notification, const std::string& channel, std::optional<int> id) = 0;
+    virtual void CancelScheduled(int id) = 0;
+    virtual void CancelAllScheduled() = 0;
+    virtual void CancelDisplayed(int id) = 0;
+    virtual void CancelAllDisplayed() = 0;
+
+    /// The notification that was tapped to open the application.
+    [[nodiscard]] virtual std::optional<SentNotification> LastOpened() const = 0;
+
+    virtual void RequestPermission() = 0;
+    [[nodiscard]] virtual Permission PermissionStatus() const = 0;
+
+    Engine::Event<const SentNotification&> OnReceived;
+};
+
+} // namespace Platform

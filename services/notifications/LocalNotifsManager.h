@@ -1,0 +1,89 @@
+#pragma once
+
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "services/notifications/DefaultSerializer.h"
+#include "services/notifications/IGameNotificationsPlatform.h"
+#include "services/notifications/ILocalNotifScheduler.h"
+
+namespace Talvek::Notifs {
+
+struct ChannelData {
+    std::string id;
+    std::string name;
+    std::string description;
+};
+
+/// Collects notifications while the game runs, hands them to the system when it loses the focus and takes them back
+/// when it returns.
+class LocalNotifsManager final : public Engine::Component, public ILocalNotifScheduler {
+public:
+    /// Carries the game's id of the notification, its user action (or an empty text) and its custom data.
+    using LocalNotifOpenedDel = Engine::Event<int, const std::string&, const Engine::ValueMap&>;
+
+    static constexpr std::string_view DefaultFilename = "__localNotifications__";
+    static inline bool DebugLogsEnabled = false;
+
+    [[nodiscard]] static Engine::Ref<LocalNotifsManager> Instance() { return instance; }
+
+    void AddNotification(const std::string& title, const std::string& body, int delayInSeconds, int notificationID,
+                         Engine::ValueMap customData = {}, const std::string& channelID = {}) override;
+    void AddNotification(const std::string& title, const std::string& body, double delayInSeconds, int notificationID,
+                         Engine::ValueMap customData = {}, const std::string& channelID = {});
+    /// Takes two translation keys with "{0}" in them, and draws one of the numbers for which both are translated.
+    void AddNotificationVariant(const std::string& baseNotifTitleKey, const std::string& baseNotifMessageKey,
+                                double delayInSeconds, int notificationID, Engine::ValueMap customData = {},
+                                const std::string& channelID = {});
+    void CancelPendingNotification(int notificationID) override;
+
+    /// `callback` runs whatever the answer.
+    void RequestNotificationPermission(Engine::Action callback);
+    /// `OnNotificationOpened` is held back until this has been called.
+    void CheckLastNotifOpened();
+
+    [[nodiscard]] bool IsInitialized() const { return isInitialized; }
+    [[nodiscard]] bool InBackground() const { return !inForeground; }
+    [[nodiscard]] const std::vector<PendingNotification>& PendingNotifications() const { return pendingNotifications; }
+
+    bool shouldDisplayBadge = true;
+    std::vector<ChannelData> channelsData{{"main_channel", "Default Channel", "Generic notifications"}};
+    /// A `DefaultSerializer` unless one is set before the first frame.
+    std::shared_ptr<IPendingNotificationsSerializer> serializer;
+
+    /// Raised once for each notification that the player opens.
+    LocalNotifOpenedDel OnNotificationOpened;
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnApplicationFocus(bool hasFocus) override;
+    void OnDestroy() override;
+
+    [[nodiscard]] bool RequireInitialized(std::string_view operation) const;
+    [[nodiscard]] std::string ChannelOrDefault(const std::string& channelID) const;
+    Engine::Routine AwaitPermission(Engine::Action callback);
+    void OnForegrounding();
+    void OnBackgrounding();
+    void RemoveObsoleteNotifications();
+    void KeepEarliestOfEachId();
+    void OnNotificationReceived(const std::shared_ptr<IGameNotification>& notification);
+    void DispatchOnNotificationOpened();
+
+    static inline Engine::Ref<LocalNotifsManager> instance;
+
+    std::unique_ptr<IGameNotificationsPlatform> platform;
+    std::vector<PendingNotification> pendingNotifications;
+    bool isInitialized = false;
+    bool inForeground = true;
+    bool hasForegrounding = false;
+    bool hasCheckLastNotifOpened = false;
+    std::set<std::string> notificationsOpenedUniqueIds;
+    std::shared_ptr<IGameNotification> lastNotification;
+};
+
+} // namespace Talvek::Notifs

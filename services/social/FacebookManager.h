@@ -1,0 +1,70 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/ISocialSdk.h"
+#include "services/consent/IIabConsentManager.h"
+
+namespace Talvek::Tracker {
+class ITrackerManager;
+} // namespace Talvek::Tracker
+
+namespace Talvek::Utilities {
+
+struct FacebookProfileData {
+    std::string LastName;
+    std::string FirstName;
+    /// "M" or "F".
+    std::string Sex;
+    std::string Email;
+};
+
+/// Starts the social SDK, applies the player's consent to it, and logs the player in and out.
+class FacebookManager final : public Consent::IConsentRequirable, public Engine::Tracked {
+public:
+    /// An error is empty on success.
+    using OnLoginDelegate = Engine::Event<const std::string&>;
+    using OnFbProfileFetchedDelegate =
+        Engine::Event<const std::string&, const std::optional<Utilities::FacebookProfileData>&>;
+
+    /// Either may be null; what is given must outlive the manager.
+    FacebookManager(Consent::IIabConsentManager* iabConsentManager, Tracker::ITrackerManager* tracker);
+
+    /// `callback` runs whether or not the SDK starts.
+    void Initialize(const Engine::Action& callback);
+    void Login(const std::vector<std::string>& scopeList, const std::string& userProfileFields);
+    /// Does nothing before `Login` has named the fields. `callback` runs after `OnFbProfileFetched`.
+    void GetMyProfile(const Engine::Action& callback = {});
+    void Logout();
+
+    [[nodiscard]] bool IsInitialized() const { return sdk.IsInitialized(); }
+    [[nodiscard]] bool IsLoggedIn() const { return sdk.CurrentAccessToken().has_value(); }
+    /// Both are empty while nobody is logged in.
+    [[nodiscard]] std::string GetFuid() const;
+    [[nodiscard]] std::string GetAccessToken() const;
+    [[nodiscard]] const Utilities::FacebookProfileData& FacebookProfileData() const { return profile; }
+
+    void UpdateConsent() override;
+    void HandleDataDeletion() override {}
+
+    OnLoginDelegate OnLogin;
+    Engine::Event<> OnLogout;
+    OnFbProfileFetchedDelegate OnFbProfileFetched;
+
+private:
+    void OnInitDone();
+    void OnFBLogin(const Platform::ISocialSdk::Result& result);
+    void OnGetMyProfile(const Platform::ISocialSdk::Result& result);
+    void Track(const std::string& name, const Engine::ValueMap& parameters = {});
+
+    Platform::ISocialSdk& sdk;
+    Utilities::FacebookProfileData profile;
+    std::string userProfileQuery;
+    Consent::IIabConsentManager* iabConsentManager;
+    Tracker::ITrackerManager* tracker;
+    std::string lastIABString;
+};
+
+} // namespace Talvek::Utilities
