@@ -8,6 +8,8 @@
 #include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_sinks.h>
 
+#include "engine/base/Immortal.h"
+
 namespace Engine::Log {
 namespace {
 
@@ -22,13 +24,8 @@ struct State {
 };
 
 State& TheState() {
-    // Never destroyed, so that the destructors of other statics can still log.
-    static union Immortal {
-        Immortal() : state() {}
-        ~Immortal() {}
-        State state;
-    } immortal;
-    return immortal.state;
+    static Immortal<State> state;
+    return state.value;
 }
 
 spdlog::level::level_enum ToSpdlog(Level level) {

@@ -26,6 +26,7 @@ private:
 
 /// Opens the sound device; until then nothing is heard.
 void Open();
+void Close();
 
 /// Plays an effect once. A name without a sound is ignored.
 Playback Play(std::string_view name, float volume = 1, float delaySeconds = 0);

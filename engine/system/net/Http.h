@@ -87,4 +87,7 @@ void WaitForActivity(TimeSpan limit);
 /// Sends every request whose address starts with `origin` through a Unix socket.
 void RouteToSocket(std::string origin, std::filesystem::path socket);
 
+/// Aborts every request, closes the idle connections and forgets the routes.
+void Disconnect();
+
 } // namespace Engine::Http

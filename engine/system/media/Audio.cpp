@@ -1,0 +1,162 @@
+#include "engine/system/media/Audio.h"
+
+#include <algorithm>
+#include <array>
+#include <map>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include "engine/base/Immortal.h"
+#include "engine/system/storage/Files.h"
+#include "engine/system/storage/Folders.h"
+
+namespace Engine::Audio {
+namespace {
+
+constexpr int SampleRate = 44'100;
+constexpr int BufferSamples = 1024;
+constexpr int MusicChannel = 0;
+constexpr int ChannelCount = 24;
+
+using Chunk = std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>;
+
+struct Voice {
+    std::uint64_t id = 0;
+    std::string name;
+    float volume = 1;
+    float delay = 0;
+};
+
+struct Mixer {
+    bool open = false;
+    std::map<std::string, Chunk> chunks;
+    /// What each channel played last.
+    std::array<Voice, ChannelCount> channels;
+    std::vector<Voice> delayed;
+    std::uint64_t lastId = 0;
+};
+
+Mixer& TheMixer() {
+    static Immortal<Mixer> mixer;
+    return mixer.value;
+}
+
+std::array volumes{1.F, 1.F};
+
+Mix_Chunk* FindChunk(const std::string& name) {
+    const auto [entry, isNew] = TheMixer().chunks.try_emplace(name, nullptr, Mix_FreeChunk);
+    if (const auto file = Files::Inside(Folders::Resources() / "sounds", name + ".wav"); file && isNew) {
+        entry->second.reset(Mix_LoadWAV(file->c_str()));
+    }
+    return entry->second.get();
+}
+
+void ApplyVolume(int channel) {
+    const Category category = channel == MusicChannel ? Category::Music : Category::Sfx;
+    const float volume = std::clamp(TheMixer().channels.at(channel).volume * Volume(category), 0.F, 1.F);
+    Mix_Volume(channel, static_cast<int>(volume * MIX_MAX_VOLUME));
+}
+
+void StartOn(int channel, const Voice& voice) {
+    if (Mix_Chunk* chunk = FindChunk(voice.name)) {
+        TheMixer().channels.at(channel) = voice;
+        ApplyVolume(channel);
+        Mix_PlayChannel(channel, chunk, channel == MusicChannel ? -1 : 0);
+    }
+}
+
+void StartEffect(const Voice& voice) {
+    for (int channel = MusicChannel + 1; TheMixer().open && channel < ChannelCount; ++channel) {
+        if (Mix_Playing(channel) == 0) {
+            StartOn(channel, voice);
+            return;
+        }
+    }
+}
+
+template <class Predicate>
+void StopIf(const Predicate& matches) {
+    Mixer& mixer = TheMixer();
+    std::erase_if(mixer.delayed, matches);
+    for (int channel = 0; mixer.open && channel < ChannelCount; ++channel) {
+        if (matches(mixer.channels.at(channel))) {
+            Mix_HaltChannel(channel);
+            mixer.channels.at(channel) = {};
+        }
+    }
+}
+
+} // namespace
+
+void Playback::Stop() {
+    StopIf([this](const Voice& voice) { return voice.id == id; });
+}
+
+void Open() {
+    Mixer& mixer = TheMixer();
+    if (mixer.open) {
+        return;
+    }
+    mixer.open = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+                 Mix_OpenAudio(SampleRate, MIX_DEFAULT_FORMAT, MIX_DEFAULT_CHANNELS, BufferSamples) == 0;
+    if (mixer.open) {
+        Mix_AllocateChannels(ChannelCount);
+    } else {
+        Log::Info("There is no sound device: {}", SDL_GetError());
+    }
+}
+
+void Close() {
+    if (Mixer& mixer = TheMixer(); mixer.open) {
+        mixer = {.lastId = mixer.lastId};
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+}
+
+Playback Play(std::string_view name, float volume, float delaySeconds) {
+    const Voice voice{++TheMixer().lastId, std::string(name), volume, delaySeconds};
+    if (delaySeconds > 0) {
+        TheMixer().delayed.push_back(voice);
+    } else {
+        StartEffect(voice);
+    }
+    OnPlay.Raise(voice.name);
+    return Playback(voice.id);
+}
+
+void PlayMusic(std::string_view name) {
+    const Voice voice{++TheMixer().lastId, std::string(name)};
+    if (TheMixer().open && TheMixer().channels[MusicChannel].name != name) {
+        StartOn(MusicChannel, voice);
+    }
+    OnPlay.Raise(voice.name);
+}
+
+void Stop(std::string_view name) {
+    StopIf([name](const Voice& voice) { return voice.name == name; });
+}
+
+void SetVolume(Category category, float volume) {
+    volumes.at(static_cast<std::size_t>(category)) = std::clamp(volume, 0.F, 1.F);
+    for (int channel = 0; TheMixer().open && channel < ChannelCount; ++channel) {
+        ApplyVolume(channel);
+    }
+}
+
+float Volume(Category category) {
+    return volumes.at(static_cast<std::size_t>(category));
+}
+
+void Advance(float seconds) {
+    for (Voice& voice : TheMixer().delayed) {
+        voice.delay -= seconds;
+        if (voice.delay <= 0) {
+            StartEffect(voice);
+        }
+    }
+    std::erase_if(TheMixer().delayed, [](const Voice& voice) { return voice.delay <= 0; });
+}
+
+} // namespace Engine::Audio

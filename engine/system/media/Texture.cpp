@@ -1,0 +1,137 @@
+#include "engine/system/media/Texture.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <fmt/format.h>
+
+namespace Engine {
+namespace {
+
+constexpr int BytesPerPixel = 4;
+constexpr std::uint64_t MaxSide = 16'384;
+constexpr std::uint64_t MaxPixels = 40'000'000;
+constexpr std::string_view PngSignature = "\x89PNG\r\n\x1A\n";
+constexpr std::string_view JpegSignature = "\xFF\xD8\xFF";
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+struct Size {
+    std::uint64_t width = 0;
+    std::uint64_t height = 0;
+};
+
+/// Bytes past the end read as nothing.
+std::uint32_t BigEndian(std::string_view bytes, std::size_t offset, std::size_t count) {
+    std::uint32_t number = 0;
+    for (const unsigned char byte : bytes.substr(std::min(offset, bytes.size()), count)) {
+        number = number << 8 | byte;
+    }
+    return number;
+}
+
+/// The size that the header claims, which is checked before a decoder sets that much memory aside.
+Size ClaimedSize(std::string_view bytes) {
+    if (bytes.starts_with(PngSignature)) {
+        return {BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4)};
+    }
+    // A download that was cut short has no end marker, and the decoder would paint its missing part grey.
+    if (!bytes.starts_with(JpegSignature) || bytes.rfind("\xFF\xD9") == std::string_view::npos) {
+        return {};
+    }
+    for (std::size_t offset = 2; BigEndian(bytes, offset, 1) == 0xFF;) {
+        const std::uint32_t marker = BigEndian(bytes, offset + 1, 1);
+        if (const bool startsFrame = marker >= 0xC0 && marker <= 0xC2; startsFrame) {
+            return {BigEndian(bytes, offset + 7, 2), BigEndian(bytes, offset + 5, 2)};
+        }
+        offset += marker == 0xFF ? 1 : 2 + BigEndian(bytes, offset + 2, 2);
+    }
+    return {};
+}
+
+std::vector<std::uint8_t> CopyRows(const std::uint8_t* first, std::size_t pitch, int width, int height) {
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * BytesPerPixel;
+    std::vector<std::uint8_t> pixels(rowBytes * height);
+    for (int row = 0; row < height; ++row) {
+        std::copy_n(first + row * pitch, rowBytes, pixels.data() + row * rowBytes);
+    }
+    return pixels;
+}
+
+/// Gives what `save` writes of the texture to a stream.
+template <class Save>
+std::string Encode(const Texture& texture, const Save& save) {
+    // The encoders only read the surface.
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(texture.Pixels().data()),
+                                                             texture.Width(), texture.Height(), BytesPerPixel * 8,
+                                                             texture.Width() * BytesPerPixel, SDL_PIXELFORMAT_RGBA32),
+                          SDL_FreeSurface);
+    std::string bytes;
+    SDL_RWops stream{};
+    stream.hidden.unknown.data1 = &bytes;
+    stream.seek = [](SDL_RWops* /*self*/, Sint64 /*offset*/, int /*whence*/) -> Sint64 { return -1; };
+    stream.write = [](SDL_RWops* self, const void* data, std::size_t size, std::size_t count) {
+        static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    if (!surface || save(surface.get(), &stream) != 0) {
+        throw std::runtime_error(fmt::format("A picture could not be encoded: {}", SDL_GetError()));
+    }
+    return bytes;
+}
+
+} // namespace
+
+Texture::Texture(int width, int height, std::vector<std::uint8_t> pixels)
+    : width(width), height(height), pixels(std::move(pixels)) {
+    if (width < 0 || height < 0 || this->pixels.size() != static_cast<std::size_t>(width) * height * BytesPerPixel) {
+        throw std::invalid_argument("A texture's pixels do not match its size.");
+    }
+}
+
+TexturePtr Texture::Decode(std::string_view bytes) {
+    const Size size = ClaimedSize(bytes);
+    if (std::max(size.width, size.height) > MaxSide || size.width * size.height == 0 ||
+        size.width * size.height > MaxPixels) {
+        return nullptr;
+    }
+    const Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE),
+                          SDL_FreeSurface);
+    const Surface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+    if (!rgba) {
+        return nullptr;
+    }
+    auto texture = std::make_shared<Texture>(
+        rgba->w, rgba->h, CopyRows(static_cast<const std::uint8_t*>(rgba->pixels), rgba->pitch, rgba->w, rgba->h));
+    texture->encoded = bytes;
+    return texture;
+}
+
+std::string Texture::EncodePng() const {
+    if (encoded.starts_with(PngSignature)) {
+        return encoded;
+    }
+    return Encode(*this, [](SDL_Surface* surface, SDL_RWops* stream) { return IMG_SavePNG_RW(surface, stream, 0); });
+}
+
+std::string Texture::EncodeJpeg(int quality) const {
+    if (encoded.starts_with(JpegSignature)) {
+        return encoded;
+    }
+    return Encode(*this,
+                  [&](SDL_Surface* surface, SDL_RWops* stream) { return IMG_SaveJPG_RW(surface, stream, 0, quality); });
+}
+
+TexturePtr Texture::Crop(int left, int top, int cropWidth, int cropHeight) const {
+    const int x = std::clamp(left, 0, width);
+    const int y = std::clamp(top, 0, height);
+    const int w = std::clamp(left + cropWidth, x, width) - x;
+    const int h = std::clamp(top + cropHeight, y, height) - y;
+    const std::size_t pitch = static_cast<std::size_t>(width) * BytesPerPixel;
+    const std::size_t start = std::min(y * pitch + static_cast<std::size_t>(x) * BytesPerPixel, pixels.size());
+    return std::make_shared<Texture>(w, h, CopyRows(pixels.data() + start, pitch, w, h));
+}
+
+} // namespace Engine
