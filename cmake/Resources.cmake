@@ -8,24 +8,27 @@ add_custom_command(OUTPUT ${EMOJI_DIR}/installed.json
     COMMENT "Looking for the emoji drawings")
 add_custom_target(emoji DEPENDS ${EMOJI_DIR}/installed.json)
 
+find_path(FLAGS_DIR fr.svg PATH_SUFFIXES share/iso-flags-svg/country-4x3 REQUIRED)
+
 add_program(brindlemoor-pack content content CLI11::CLI11)
 target_compile_definitions(brindlemoor-pack PRIVATE
-    BRINDLEMOOR_EMOJI_FILE="${EMOJI_DIR}/node_modules/@iconify-json/noto/icons.json")
+    BRINDLEMOOR_EMOJI_FILE="${EMOJI_DIR}/node_modules/@iconify-json/noto/icons.json"
+    BRINDLEMOOR_FLAGS_DIR="${FLAGS_DIR}"
+    BRINDLEMOOR_TEXTS_DIR="${PROJECT_SOURCE_DIR}/assets/texts")
 add_dependencies(brindlemoor-pack emoji)
 
 add_custom_target(resources ALL)
 
-# add_resource(<name> <source folder> [<argument>...] [READS <other folder>])
+# add_resource(<name> <source folder> [<other folder that it reads>])
 # Makes RESOURCE_DIR/<name> with the packer's command of that name, whenever a file of the folders changes.
 function(add_resource name source)
-    cmake_parse_arguments(PARSE_ARGV 2 arg "" "" READS)
-    list(TRANSFORM arg_READS APPEND /*)
-    file(GLOB_RECURSE inputs CONFIGURE_DEPENDS ${source}/* ${arg_READS})
+    list(TRANSFORM ARGN APPEND /* OUTPUT_VARIABLE others)
+    file(GLOB_RECURSE inputs CONFIGURE_DEPENDS ${source}/* ${others})
     set(stamp ${PROJECT_BINARY_DIR}/${name}.stamp)
-    # The libraries below librsvg keep their caches until exit, which LeakSanitizer would report.
+    # For an SVG with text in it, fontconfig keeps caches until exit that LeakSanitizer would report.
     add_custom_command(OUTPUT ${stamp}
         COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
-            $<TARGET_FILE:brindlemoor-pack> ${name} ${source} ${RESOURCE_DIR}/${name} ${arg_UNPARSED_ARGUMENTS}
+            $<TARGET_FILE:brindlemoor-pack> ${name} ${source} ${RESOURCE_DIR}/${name}
         COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
         DEPENDS brindlemoor-pack ${inputs} ${EMOJI_DIR}/installed.json
         WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
@@ -35,4 +38,6 @@ function(add_resource name source)
 endfunction()
 
 add_resource(icons assets/icons)
+add_resource(pack content/starter assets/texts)
+add_resource(sounds assets/sounds)
 add_resource(texts assets/texts)

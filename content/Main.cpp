@@ -4,7 +4,9 @@
 
 #include <CLI/CLI.hpp>
 
+#include "content/packer/Packer.h"
 #include "content/pictures/Icons.h"
+#include "content/sounds/Synthesizer.h"
 #include "content/texts/Translations.h"
 
 int main(int argc, char** argv) {
@@ -14,7 +16,6 @@ int main(int argc, char** argv) {
     app.require_subcommand(1);
     std::filesystem::path source;
     std::filesystem::path output;
-    std::filesystem::path emoji = BRINDLEMOOR_EMOJI_FILE;
 
     const auto addCommand = [&](const char* name, const char* description) {
         CLI::App* command = app.add_subcommand(name, description);
@@ -22,7 +23,14 @@ int main(int argc, char** argv) {
         command->add_option("output", output, "The folder to write")->required();
         return command;
     };
-    addCommand("icons", "Render the interface icons")->callback([&] { MakeIcons(source, EmojiSet(emoji), output); });
+    addCommand("pack", "Make a content pack of question lists")->callback([&] {
+        MakePack(source, {EmojiSet(BRINDLEMOOR_EMOJI_FILE), BRINDLEMOOR_FLAGS_DIR, Translations(BRINDLEMOOR_TEXTS_DIR)},
+                 output);
+    });
+    addCommand("sounds", "Synthesise the sounds")->callback([&] { MakeSounds(source, output); });
+    addCommand("icons", "Render the interface icons")->callback([&] {
+        MakeIcons(source, EmojiSet(BRINDLEMOOR_EMOJI_FILE), output);
+    });
     addCommand("texts", "Merge the interface texts")->callback([&] { Translations(source).Write(output); });
 
     try {

@@ -1,0 +1,151 @@
+#include "content/packer/Packer.h"
+
+#include <array>
+
+#include <fmt/format.h>
+
+#include "content/Files.h"
+#include "content/packer/DigestFolder.h"
+#include "content/packer/QuestionLists.h"
+#include "content/pictures/Canvas.h"
+#include "engine/base/Json.h"
+
+namespace Content {
+
+namespace fs = std::filesystem;
+using Engine::Color;
+using Engine::ValueList;
+using Engine::ValueMap;
+
+namespace {
+
+constexpr int EnglishLanguageId = 2;
+constexpr int PictureSize = 640;
+constexpr std::array<std::uint32_t, 7> Backgrounds{0xFFF4C8, 0xDCF1FF, 0xFFE0E0, 0xFFE8C8,
+                                                   0xE1F6E3, 0xEBE4FF, 0xD4F4F0};
+
+/// The room that a drawing takes, in fractions of the picture.
+struct Frame {
+    double width = 0;
+    double height = 0;
+    double outline = 0;
+};
+
+constexpr Frame DrawingFrame{0.72, 0.72};
+// The outline keeps a white stripe apart from the pale background.
+constexpr Frame FlagFrame{0.8, 0.6, 4.0 / PictureSize};
+constexpr Color OutlineColor = Engine::Colors::Black.WithAlpha(0.16F);
+
+class Packer {
+public:
+    Packer(fs::path source, const SharedSources& shared, const fs::path& output)
+        : source(std::move(source)),
+          shared(shared),
+          output(output),
+          pictures(output / "ZNQ/contents"),
+          documents(output / "ZNQ/data") {}
+
+    void Run() {
+        const auto lists = QuestionLists::Read(source);
+        const fs::path ownConfig = source / "remote-config.json";
+        ValueMap config = fs::exists(ownConfig) ? ReadJsonObject(ownConfig) : ValueMap();
+        const ValueMap game = GameData(lists);
+        const ValueMap daily{{"Questions", Questions(lists.daily)}, {"Offset", 0}};
+
+        config["GameDataUrl"] = AddDocument(game);
+        config["DailyDataUrl"] = AddDocument(daily);
+        config["QuestionImageUrl"] = "$SERVER/ZNQ/contents/";
+        config["check_answer_url"] = "$SERVER/znq/checkAnswer";
+        shared.texts.Write(output / "ZNQ/localization/prod");
+        WriteFile(output / "remote-config.json", Engine::WriteJson(config));
+        pictures.Sweep();
+        documents.Sweep();
+    }
+
+private:
+    std::string AddDocument(const ValueMap& document) {
+        return "$SERVER/ZNQ/data/" + documents.Add(Engine::WriteJson(document), ".json");
+    }
+
+    ValueMap GameData(const QuestionLists& lists) {
+        ValueMap worlds;
+        for (const auto& [id, quizzes] : lists.worlds) {
+            worlds[id] = ValueMap{{"Id", id}, {"Quizzes", Quizzes(quizzes)}};
+        }
+        return {{"WorldById", worlds}, {"LanguageId", EnglishLanguageId}};
+    }
+
+    ValueList Quizzes(const std::vector<Quiz>& quizzes) {
+        ValueList list;
+        for (const Quiz& quiz : quizzes) {
+            list.emplace_back(ValueMap{{"Id", quiz.id},
+                                       {"Title", quiz.title},
+                                       {"UnlockStarsCount", quiz.stars},
+                                       {"IsPremium", quiz.isPremium},
+                                       {"Cost", quiz.cost},
+                                       {"IsBonus", quiz.isBonus},
+                                       {"Questions", Questions(quiz.questions)}});
+        }
+        return list;
+    }
+
+    ValueList Questions(const std::vector<Question>& questions) {
+        ValueList list;
+        for (const Question& question : questions) {
+            list.emplace_back(ValueMap{{"Id", question.id},
+                                       {"Label", question.label},
+                                       {"ImageFileName", At(question.place, [&] { return AddPicture(question); })},
+                                       {"Answers", ValueList(question.answers.begin(), question.answers.end())},
+                                       {"Version", 1}});
+        }
+        return list;
+    }
+
+    std::string AddPicture(const Question& question) {
+        const std::string& picture = question.picture;
+        const std::string name = picture.substr(picture.find(':') + 1);
+        const std::string extension = fs::path(picture).extension();
+        const std::uint32_t background = Backgrounds.at(question.id % Backgrounds.size());
+        if (picture.starts_with("emoji:")) {
+            return Render(shared.emoji.Svg(name), DrawingFrame, background);
+        }
+        if (picture.starts_with("flag:")) {
+            return Render(ReadFile(shared.flags / (name + ".svg")), FlagFrame, background);
+        }
+        if (extension == ".svg") {
+            return Render(ReadFile(source / picture), DrawingFrame, background);
+        }
+        if (extension == ".jpg" || extension == ".png") {
+            return pictures.Add(ReadFile(source / picture), extension);
+        }
+        throw Error(fmt::format("\"{}\" is no emoji, flag, .svg, .jpg or .png", picture));
+    }
+
+    std::string Render(const std::string& svg, Frame frame, std::uint32_t background) {
+        const std::string ingredients =
+            fmt::format("{} {} {} {} {} {}", PictureSize, background, frame.width, frame.height, frame.outline, svg);
+        return pictures.Add(ingredients, ".jpg", [&] {
+            Canvas canvas(PictureSize);
+            canvas.Fill(Color::Hex(background));
+            if (frame.outline > 0) {
+                canvas.Fill(OutlineColor, frame.width + 2 * frame.outline, frame.height + 2 * frame.outline);
+            }
+            canvas.Draw(svg, frame.width, frame.height);
+            return canvas.Jpeg();
+        });
+    }
+
+    fs::path source;
+    SharedSources shared;
+    fs::path output;
+    DigestFolder pictures;
+    DigestFolder documents;
+};
+
+} // namespace
+
+void MakePack(const fs::path& source, const SharedSources& shared, const fs::path& output) {
+    Packer(source, shared, output).Run();
+}
+
+} // namespace Content

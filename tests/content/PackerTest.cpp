@@ -1,0 +1,130 @@
+#include "content/packer/Packer.h"
+
+#include "content/Files.h"
+#include "engine/base/Text.h"
+#include "tests/support/Fixtures.h"
+
+namespace Content {
+namespace {
+
+namespace fs = std::filesystem;
+using Engine::Value;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+std::string Disc(const std::string& color) {
+    return R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 2 2"><circle r="1" fill=")" + color + "\"/></svg>";
+}
+
+class Packer : public testing::Test {
+protected:
+    Packer() {
+        WriteFile(source / "icons.json", "{\n\t\t\"cat\": {\n\t\t\t\"body\": \"<circle r=\\\"9\\\"/>\"\n\t\t}\n}");
+        WriteFile(source / "fr.svg", Disc("blue"));
+        WriteFile(source / "my dot.svg", Disc("red"));
+        WriteFile(source / "texts/English/home.json", R"({"play":"Play"})");
+        WriteFile(source / "texts/French/home.json", R"({"play":"Jouer"})");
+    }
+
+    void Pack(const std::string& mainWorld) {
+        WriteFile(source / "worlds/default.txt", mainWorld);
+        MakePack(source, {EmojiSet(source / "icons.json"), source, Translations(source / "texts")}, output);
+    }
+
+    [[nodiscard]] Value Config() const { return ReadJsonObject(output / "remote-config.json"); }
+
+    [[nodiscard]] fs::path Served(const char* key) const {
+        return Engine::Text::Replace(Config()[key].AsString(), "$SERVER", output.string());
+    }
+
+    [[nodiscard]] Value FirstQuiz() const {
+        return Value(ReadJsonObject(Served("GameDataUrl")))["WorldById"]["default"]["Quizzes"].AsList().at(0);
+    }
+
+    [[nodiscard]] fs::path Picture(std::size_t index) const {
+        return Served("QuestionImageUrl") / FirstQuiz()["Questions"].AsList().at(index)["ImageFileName"].AsString();
+    }
+
+    Testing::TemporaryFolder folder;
+    fs::path source = folder.Path() / "source";
+    fs::path output = folder.Path() / "pack";
+};
+
+TEST_F(Packer, MakesAPackThatItsConfigurationLeadsThrough) {
+    WriteFile(source / "remote-config.json", R"({"QuizReward":70})");
+    WriteFile(source / "daily.txt", "9 | flag:fr | Where? | France");
+    Pack("# A comment\n"
+         "quiz 4 | Desserts | stars 3 | cost 50 | premium\n"
+         "7 | my dot.svg | What is this? | Crème brûlée, Burnt cream\r\n");
+
+    const Value quiz = FirstQuiz();
+    const std::string picture = Picture(0).filename();
+    EXPECT_EQ(quiz.ToString(),
+              R"({"Id":4,"Title":"Desserts","UnlockStarsCount":3,"IsPremium":true,"Cost":50,"IsBonus":false,)"
+              R"("Questions":[{"Id":7,"Label":"What is this?","ImageFileName":")" +
+                  picture + R"(","Answers":["Crème brûlée","Burnt cream"],"Version":1}]})");
+    EXPECT_THAT(picture, testing::MatchesRegex("[0-9a-f]+\\.jpg"));
+    EXPECT_THAT(ReadFile(Picture(0)), testing::StartsWith("\xFF\xD8"));
+    EXPECT_THAT(ReadFile(Served("DailyDataUrl")), HasSubstr("France"));
+    EXPECT_EQ(Config()["QuizReward"], 70);
+    EXPECT_EQ(ReadFile(output / "ZNQ/localization/prod/French.json"), R"({"play":"Jouer"})");
+}
+
+TEST_F(Packer, RenamesWhatChangedAndLeavesTheRest) {
+    const std::string list = "quiz 1 | A\n1 | my dot.svg | ? | Dot\n2 | emoji:cat | ? | Cat";
+    Pack(list);
+    const fs::path document = Served("GameDataUrl");
+    const fs::path dot = Picture(0);
+    WriteFile(Picture(1), "not rendered again");
+    WriteFile(dot.parent_path() / "notes.txt", "not the packer's");
+
+    WriteFile(source / "my dot.svg", Disc("green"));
+    Pack(list);
+
+    EXPECT_FALSE(fs::exists(document));
+    EXPECT_FALSE(fs::exists(dot));
+    EXPECT_TRUE(fs::exists(Picture(0)));
+    EXPECT_EQ(ReadFile(Picture(1)), "not rendered again");
+    EXPECT_TRUE(fs::exists(dot.parent_path() / "notes.txt"));
+}
+
+TEST_F(Packer, NamesTheLineThatItRefusesAndKeepsTheOldPack) {
+    const std::string start =
+        "quiz 1 | A\n1 | emoji:cat | ? | Hippopotamus Hippopotamus, Two lines are not enough here\n";
+    Pack(start);
+    WriteFile(source / "broken.svg", "<svg");
+
+    for (const auto& [line, reason] : std::vector<std::pair<std::string, std::string>>{
+             {"2 | emoji:dog | ? | Dog", "no emoji \"dog\""},
+             {"2 | flag:xx | ? | Nowhere", "xx.svg"},
+             {"2 | photo.jpg | ? | Photo", "photo.jpg"},
+             {"2 | broken.svg | ? | Broken", "XML"},
+             {"1 | emoji:cat | ? | Cat", "id 1 is taken"},
+             {"quiz 1 | B", "id 1 is taken"},
+             {"quiz 2 | B | starz 3", "starz"},
+             {"two | emoji:cat | ? | Cat", "not a whole number"},
+             {"2 | emoji:cat | Cat", "expected"},
+             {"2 | emoji:cat | ? | Cat, Yo-yo", "cannot type \"Yo-yo\""},
+             {"2 | emoji:cat | ? |", "cannot type"},
+             {"2 | emoji:cat | ? | Tyrannosaurus", "does not fit"},
+             {"2 | emoji:cat | ? | Great white shark attacks", "does not fit"},
+         }) {
+        EXPECT_THAT([&] { Pack(start + line); },
+                    ThrowsMessage<Error>(testing::AllOf(HasSubstr("default.txt:3: "), HasSubstr(reason))));
+    }
+    EXPECT_THROW(Pack("quiz 1 | Empty"), Error);
+    EXPECT_TRUE(fs::exists(Picture(0)));
+}
+
+TEST_F(Packer, RefusesATextThatIsRepeatedOrUntranslated) {
+    const auto merge = [&] { Translations(source / "texts").Write(output); };
+
+    WriteFile(source / "texts/English/shop.json", R"({"buy":"Buy"})");
+    EXPECT_THAT(merge, ThrowsMessage<Error>(HasSubstr("shop.json: \"buy\" has no text in French")));
+
+    WriteFile(source / "texts/French/shop.json", R"({"buy":"Acheter","play":"Jouez"})");
+    EXPECT_THAT(merge, ThrowsMessage<Error>(testing::ContainsRegex("shop.json: \"play\" is in .*home.json")));
+}
+
+} // namespace
+} // namespace Content
