@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/Value.h"
+
+namespace Talvek::Tracker {
+
+/// One analytics back-end.
+class ITracker {
+public:
+    virtual ~ITracker() = default;
+
+    [[nodiscard]] virtual std::string TrackerId() const = 0;
+    virtual void TrackUserId(const std::string& userId) = 0;
+    virtual void TrackUserProperty(const std::string& name, const Engine::Value& value) = 0;
+    virtual void TrackAdRevenue(double revenue, const std::string& adPlacement, const std::string& adFormat,
+                                const std::string& currency, const Engine::ValueMap& payload) = 0;
+    virtual void TrackEvent(const std::string& name, const Engine::ValueMap& parameters = {}) = 0;
+    /// Takes and gives seconds.
+    virtual float TrackTimer(const std::string& name, float time = 0) = 0;
+    virtual void TrackPageview(const std::string& name, const Engine::ValueMap& parameters = {}) = 0;
+    virtual void TrackError(const std::string& error) = 0;
+};
+
+} // namespace Talvek::Tracker

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "engine/base/DateTime.h"
+#include "engine/base/Event.h"
+#include "engine/ui/graphics/Sprite.h"
+
+namespace Talvek::Utilities {
+struct WebRequest;
+} // namespace Talvek::Utilities
+
+namespace Talvek::Persistence {
+
+class ITexture2DPersistenceManager;
+
+/// Gets pictures by URL from memory, the disk or the web, a few at a time, and keeps each while a loader shows it.
+class ImageLoaderManager : public Engine::Tracked {
+public:
+    static constexpr std::string_view IMAGE_LOADER_REPOSITORY = "images_repository";
+
+    /// Builds the manager that is `Instance` from now on, in place of any earlier one.
+    static ImageLoaderManager& Create(std::shared_ptr<ITexture2DPersistenceManager> texture2DPersistenceManager,
+                                      int maxConcurrentImageLoads);
+    /// Empty before `Create`.
+    static Engine::Ref<ImageLoaderManager> Instance();
+
+    ImageLoaderManager(std::shared_ptr<ITexture2DPersistenceManager> texture2DPersistenceManager,
+                       int maxConcurrentImageLoads);
+
+    [[nodiscard]] ITexture2DPersistenceManager& Texture2DPersistenceManager() const { return *diskCache; }
+
+    /// Counts one more loader of an absolute URL.
+    void Register(const std::string& url, std::string_view persistentNamespace = {});
+    /// The last loader to leave releases the picture. A permanent one never leaves.
+    void Unregister(const std::string& url, bool isLoadedPermanently);
+    void Release(const std::string& hash);
+    /// Ends in `OnLoaded` or `OnError`, at once when the picture is cached. The URL must have been registered.
+    void LoadImage(const std::string& url, Engine::TimeSpan cacheDuration, bool isLoadedPermanently,
+                   const std::string& permanentNamespace);
+
+    Engine::Event<const std::string&, const Engine::Sprite&> OnLoaded;
+    Engine::Event<const std::string&> OnError;
+
+private:
+    struct ImageLoadingData {
+        std::string Hash;
+        std::string Url;
+        Engine::TimeSpan CacheDuration{};
+        bool IsLoadedPermanently = false;
+        std::string PermanentNamespace;
+    };
+    using SpritesByHash = std::map<std::string, Engine::Sprite>;
+
+    void CheckDequeue();
+    bool LoadFromCache(const ImageLoadingData& item);
+    [[nodiscard]] Engine::Sprite FindInMemory(const ImageLoadingData& item) const;
+    [[nodiscard]] Engine::TexturePtr ReadFromDisk(const ImageLoadingData& item) const;
+    void Download(const ImageLoadingData& item);
+    void OnTextureDownloaded(const ImageLoadingData& item, const Utilities::WebRequest& download);
+    void WriteToDisk(const ImageLoadingData& item, const Utilities::WebRequest& download) const;
+    Engine::Sprite Keep(const ImageLoadingData& item, Engine::TexturePtr texture, std::string_view origin);
+
+    std::shared_ptr<ITexture2DPersistenceManager> diskCache;
+    int maxConcurrentImageLoads;
+    std::map<std::string, SpritesByHash> permanentSpritesByNameSpace;
+    SpritesByHash sprites;
+    /// The hashes whose download is in flight.
+    std::set<std::string> isLoading;
+    std::map<std::string, int> activeHashCountByHash;
+    std::map<std::string, std::string> hashByUrl;
+    std::deque<ImageLoadingData> imagesQueue;
+    int currentImageLoadCount = 0;
+};
+
+} // namespace Talvek::Persistence

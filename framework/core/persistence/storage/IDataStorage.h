@@ -1,0 +1,39 @@
+#pragma once
+
+#include <future>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace Talvek::Persistence {
+
+/// A flat map from keys to texts or bytes. A missing key is never an error; a failure of the medium throws.
+class IDataStorage {
+public:
+    using Values = std::vector<std::pair<std::string, std::string>>;
+
+    virtual ~IDataStorage() = default;
+
+    [[nodiscard]] virtual std::string_view Id() const = 0;
+    /// For callers to put into their keys: no storage appends it.
+    [[nodiscard]] virtual std::string_view FileExtension() const = 0;
+
+    virtual std::future<void> WriteAsync(std::string key, std::string data) = 0;
+    virtual std::future<void> WriteAsync(Values values) = 0;
+    virtual void Write(std::string key, std::string data) = 0;
+    virtual void Write(const Values& values) = 0;
+
+    [[nodiscard]] virtual bool HasKey(const std::string& key) const = 0;
+    [[nodiscard]] virtual std::future<std::optional<std::string>> ReadAsync(std::string key) const = 0;
+    [[nodiscard]] virtual std::optional<std::string> Read(const std::string& key) const = 0;
+
+    virtual void Delete(const std::string& key) = 0;
+    virtual void Delete(const std::vector<std::string>& keys) = 0;
+
+    /// Frees the key of a damaged entry, and keeps the entry under a name that is not in use, which it gives.
+    virtual std::string MoveAside(const std::string& key) = 0;
+};
+
+} // namespace Talvek::Persistence

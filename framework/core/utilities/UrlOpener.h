@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+namespace Talvek::Utilities {
+
+/// Shows a page outside the application.
+class IUrlOpener {
+public:
+    virtual ~IUrlOpener() = default;
+
+    virtual void OpenUrl(const std::string& url) = 0;
+};
+
+/// Hands the page to the operating system.
+class EngineUrlOpener : public IUrlOpener {
+public:
+    void OpenUrl(const std::string& url) override;
+};
+
+} // namespace Talvek::Utilities

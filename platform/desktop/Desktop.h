@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+/// The desktop in place of the phone.
+namespace Platform::Desktop {
+
+struct Settings {
+    /// The back end's address, without a slash at its end.
+    std::string serverUrl;
+};
+
+/// Installs a stand-in for every platform interface. The data folder must have been chosen.
+void Install(const Settings& settings);
+
+} // namespace Platform::Desktop
