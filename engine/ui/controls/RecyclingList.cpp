@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/ui/layout/Layout.h"
+
 namespace Engine {
 
 void RecyclingList::Reload() {
@@ -13,6 +15,8 @@ void RecyclingList::Reload() {
         height += source->CellHeight(i) + (i + 1 < count ? spacing : 0);
     }
     View().content->Transform().DockTop(height + padding.bottom);
+    // Keeps a size fitter on the content from undoing that.
+    View().content->GetOrAdd<LayoutElement>().SetPreferredHeight(height + padding.bottom);
     View().SetOffset({});
     ShowCellsInView();
 }

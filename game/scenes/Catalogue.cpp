@@ -1,0 +1,113 @@
+#include "game/scenes/Catalogue.h"
+
+namespace Zelto {
+
+using Talvek::Navigation::PopupData;
+using Talvek::Navigation::ScreenData;
+
+ScreenData& Screens::Loading() {
+    static ScreenData data("Loading", {});
+    return data;
+}
+
+ScreenData& Screens::Home() {
+    static ScreenData data("Home", {});
+    return data;
+}
+
+ScreenData& Screens::Quiz() {
+    static ScreenData data("Quiz", {});
+    return data;
+}
+
+ScreenData& Screens::Game() {
+    static ScreenData data("Game", {});
+    return data;
+}
+
+ScreenData& Screens::DailyGame() {
+    static ScreenData data("DailyGame", {});
+    return data;
+}
+
+ScreenData& Screens::QuizCompleted() {
+    static ScreenData data("QuizCompleted", {});
+    return data;
+}
+
+std::vector<Engine::Ref<ScreenData>> Screens::All() {
+    return {Loading(), Home(), Quiz(), Game(), DailyGame(), QuizCompleted()};
+}
+
+PopupData& Popups::Confirm() {
+    static PopupData data("Confirm", {});
+    return data;
+}
+
+PopupData& Popups::Error() {
+    static PopupData data("Error", {});
+    return data;
+}
+
+PopupData& Popups::Cgu() {
+    static PopupData data("Cgu", {});
+    return data;
+}
+
+PopupData& Popups::AppRate() {
+    static PopupData data("AppRate", {});
+    return data;
+}
+
+PopupData& Popups::Settings() {
+    static PopupData data("Settings", {});
+    return data;
+}
+
+PopupData& Popups::Shop() {
+    static PopupData data("Shop", {});
+    return data;
+}
+
+PopupData& Popups::NoLife() {
+    static PopupData data("NoLife", {});
+    return data;
+}
+
+PopupData& Popups::BuyQuiz() {
+    static PopupData data("BuyQuiz", {});
+    return data;
+}
+
+PopupData& Popups::QuizUnlocked() {
+    static PopupData data("QuizUnlocked", {});
+    return data;
+}
+
+PopupData& Popups::QuizStepReward() {
+    static PopupData data("QuizStepReward", {});
+    return data;
+}
+
+PopupData& Popups::QuizCompleted() {
+    static PopupData data("QuizCompleted", {});
+    return data;
+}
+
+PopupData& Popups::GeniusCongrats() {
+    static PopupData data("GeniusCongrats", {});
+    return data;
+}
+
+PopupData& Popups::QuestionRating() {
+    static PopupData data("QuestionRating", {});
+    return data;
+}
+
+std::vector<Engine::Ref<PopupData>> Popups::All() {
+    return {Confirm(),       Error(),          Cgu(),           AppRate(),      Settings(),
+            Shop(),          NoLife(),         BuyQuiz(),       QuizUnlocked(), QuizStepReward(),
+            QuizCompleted(), GeniusCongrats(), QuestionRating()};
+}
+
+} // namespace Zelto

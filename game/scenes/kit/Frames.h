@@ -1,0 +1,67 @@
+#pragma once
+
+#include "framework/ui/navigation/PopupView.h"
+#include "framework/ui/navigation/UITransition.h"
+#include "game/scenes/kit/Kit.h"
+
+namespace Zelto {
+
+/// The ways in which a popup can end.
+namespace Results {
+
+const Talvek::Navigation::PopupResult& Close();
+const Talvek::Navigation::PopupResult& Ok();
+const Talvek::Navigation::PopupResult& Yes();
+const Talvek::Navigation::PopupResult& No();
+
+} // namespace Results
+
+/// The ways in which a popup comes and goes.
+namespace Transitions {
+
+const Talvek::Navigation::UITransitionData& Default();
+const Talvek::Navigation::UITransitionData& Bottom();
+
+} // namespace Transitions
+
+/// What every screen and every popup has around its own content.
+namespace Kit {
+
+/// Paints the sky across `root`, and stops every touch there.
+Engine::GradientFill& Sky(SceneObject& root);
+
+/// Gives a screen the sky of the current world and the back key. The content goes into the page that it returns, which
+/// fills the screen and fades in.
+SceneObject& ScreenFrame(SceneObject& root);
+/// The row along the top of a page, `Theme::HeaderHeight` high.
+SceneObject& Header(SceneObject& page);
+
+struct PopupLook {
+    /// Each is left out when empty.
+    std::string icon;
+    std::string title;
+    bool closeButton = true;
+};
+
+struct PopupParts {
+    /// A column that is as high as its content.
+    SceneObject& sheet;
+    Engine::Button& overlay;
+    Engine::Button& closeButton;
+};
+
+/// Gives a popup its canvas, veil, sheet, transition and back key, and "Close" as its default result. The two buttons
+/// are left for the caller to wire.
+PopupParts PopupShell(SceneObject& root, Talvek::Navigation::PopupView& popup, const PopupLook& look);
+/// A shell that sounds as it opens, and whose veil and cross close it. It returns the sheet.
+SceneObject& PopupFrame(SceneObject& root, Talvek::Navigation::PopupView& popup, const PopupLook& look);
+
+/// A paragraph of a sheet.
+Talvek::Localization::LocalizeText& Body(SceneObject& sheet, std::string key = {}, std::size_t parameterCount = 0);
+/// Makes a button close the popup, with a click.
+Engine::Button& Closes(Engine::Button& button, Talvek::Navigation::PopupView& popup,
+                       const Talvek::Navigation::PopupResult& result = Results::Close());
+
+} // namespace Kit
+
+} // namespace Zelto
