@@ -32,6 +32,7 @@ public:
     virtual void Init(Engine::Action onDone) = 0;
     [[nodiscard]] virtual bool IsInitialized() const = 0;
     virtual void ActivateApp() = 0;
+    virtual void LogAppEvent(const std::string& name, std::optional<float> valueToSum) = 0;
 
     virtual void LogInWithReadPermissions(const std::vector<std::string>& scopes, Callback callback) = 0;
     virtual void LogOut() = 0;

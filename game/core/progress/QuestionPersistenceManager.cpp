@@ -1,0 +1,60 @@
+#include "game/core/progress/QuestionPersistenceManager.h"
+
+#include "game/core/progress/StoreAccess.h"
+
+namespace Zelto {
+namespace {
+
+constexpr const char* GlobalStoreId = "game_global_quiz";
+constexpr const char* GlobalKey = "__globalQuizPersistenceDataKey__";
+
+std::string WorldStoreId(const std::string& worldId) {
+    return fmt::format("world_{}", worldId);
+}
+
+std::string WorldKey(const std::string& worldId) {
+    return fmt::format("__worldPersistenceDataKeyV2_{}__", worldId);
+}
+
+} // namespace
+
+QuestionPersistenceManager::QuestionPersistenceManager(Talvek::Persistence::IPersistenceProvider& persistenceProvider)
+    : persistenceProvider(persistenceProvider) {}
+
+std::shared_ptr<WorldPersistentData> QuestionPersistenceManager::GetWorldDefault(const std::string& worldId) {
+    return std::make_shared<WorldPersistentData>(WorldPersistentData{.Id = worldId});
+}
+
+std::shared_ptr<GlobalQuizPersistentData> QuestionPersistenceManager::GetGlobalDefault() {
+    return std::make_shared<GlobalQuizPersistentData>();
+}
+
+std::shared_ptr<WorldPersistentData> QuestionPersistenceManager::GetWorldPersistentData(const std::string& worldId) {
+    const auto world = ReadShared<WorldPersistentData>(persistenceProvider.GetPersistenceManager(WorldStoreId(worldId)),
+                                                       WorldKey(worldId));
+    if (!world) {
+        return GetWorldDefault(worldId);
+    }
+    // The id decides where the record is saved, so it is not taken from the file.
+    world->Id = worldId;
+    return world;
+}
+
+std::shared_ptr<GlobalQuizPersistentData> QuestionPersistenceManager::GetGlobalPersistentData() {
+    if (!globalPersistentData) {
+        const auto saved =
+            ReadShared<GlobalQuizPersistentData>(persistenceProvider.GetPersistenceManager(GlobalStoreId), GlobalKey);
+        globalPersistentData = saved ? saved : GetGlobalDefault();
+    }
+    return globalPersistentData;
+}
+
+void QuestionPersistenceManager::SaveQuestions(const std::shared_ptr<WorldPersistentData>& world) {
+    persistenceProvider.GetPersistenceManager(WorldStoreId(world->Id)).Set(WorldKey(world->Id), world);
+}
+
+void QuestionPersistenceManager::SaveGlobal(const std::shared_ptr<GlobalQuizPersistentData>& global) {
+    persistenceProvider.GetPersistenceManager(GlobalStoreId).Set(GlobalKey, global);
+}
+
+} // namespace Zelto

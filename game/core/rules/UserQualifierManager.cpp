@@ -1,0 +1,40 @@
+#include "game/core/rules/UserQualifierManager.h"
+
+#include "game/core/questions/QuestionManager.h"
+#include "game/core/rules/GameMotor.h"
+
+namespace Zelto {
+namespace {
+
+constexpr const char* PersistenceKey = "user_qualifier_manager";
+
+} // namespace
+
+UserQualifierManager::UserQualifierManager(const UserQualifierConfig& userQualifierConfig,
+                                           const IQuestionManager& questionManager,
+                                           Talvek::Tracker::ITrackerManager& tracker,
+                                           Talvek::Persistence::IPersistenceManager& persistenceManager)
+    : userQualifierConfig(userQualifierConfig),
+      questionManager(questionManager),
+      tracker(tracker),
+      persistenceManager(persistenceManager),
+      persistentData(persistenceManager.GetData<UserQualifierManagerPersistentData>(PersistenceKey)) {}
+
+void UserQualifierManager::Init(GameMotor& motor) {
+    hintGiven = motor.OnHintGiven.Subscribe(this, &UserQualifierManager::HandleHintGiven);
+}
+
+void UserQualifierManager::HandleHintGiven(const GivenHint& given) {
+    if (!given.isTakenByUser) {
+        return;
+    }
+    ++persistentData.TakenHint;
+    const int completedCount = questionManager.GetAllWorldCompletedQuestionCount();
+    if (const auto threshold = userQualifierConfig.TryGetTakenHintToBeConsideredBad(completedCount)) {
+        persistentData.IsBad = persistentData.TakenHint >= *threshold;
+        tracker.TrackUserProperty("isBad", persistentData.IsBad);
+    }
+    persistenceManager.Set(PersistenceKey, persistentData);
+}
+
+} // namespace Zelto
