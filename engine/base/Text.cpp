@@ -71,6 +71,14 @@ std::u32string ToCodePoints(std::string_view text) {
     return characters;
 }
 
+std::string FromCodePoints(std::u32string_view characters) {
+    icu::UnicodeString text;
+    for (const char32_t character : characters) {
+        text.append(static_cast<UChar32>(character));
+    }
+    return Encode(text);
+}
+
 std::string Repair(std::string_view text) {
     return Encode(Decode(text));
 }

@@ -12,6 +12,7 @@ namespace Engine::Text {
 [[nodiscard]] std::u16string ToUtf16(std::string_view text);
 [[nodiscard]] std::string ToUtf8(std::u16string_view text);
 [[nodiscard]] std::u32string ToCodePoints(std::string_view text);
+[[nodiscard]] std::string FromCodePoints(std::u32string_view characters);
 /// Replaces whatever is not valid UTF-8.
 [[nodiscard]] std::string Repair(std::string_view text);
 

@@ -68,12 +68,18 @@ private:
         float lifetime = 0;
     };
 
+    /// Each system throws differently, yet every run of the program looks the same.
+    [[nodiscard]] static unsigned NextSeed();
+    [[nodiscard]] float Pick(Range range);
+    /// Moves a particle on, and answers whether a force field has caught it.
+    bool Advance(Particle& particle, float seconds) const;
+
     void OnEnable() override { Emit(burst); }
     void OnUpdate() override;
     void OnDisable() override { Clear(); }
 
     std::vector<Particle> particles;
-    std::minstd_rand random;
+    std::minstd_rand random{NextSeed()};
     float owedParticles = 0;
 };
 

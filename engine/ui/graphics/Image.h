@@ -6,6 +6,8 @@
 
 namespace Engine {
 
+class Mesh;
+
 /// Shows a sprite, or a plain surface, tinted by its colour. A clear one draws nothing but can still take touches.
 class Image : public Graphic {
 public:
@@ -45,6 +47,8 @@ public:
     void Paint(Painter& painter, const Rect& rect) const override;
 
 private:
+    [[nodiscard]] Mesh Shape(const Painter& painter, const Rect& area) const;
+
     Engine::Sprite sprite;
     Engine::Sprite overrideSprite;
     Engine::Material material;

@@ -12,6 +12,9 @@ struct Sprite {
     /// The icon of that name in the resource folder, read on first use. A missing one is logged and empty.
     [[nodiscard]] static Sprite Icon(std::string_view name);
 
+    /// In pixels; nothing for the empty sprite.
+    [[nodiscard]] Vec2 Size() const;
+
     explicit operator bool() const { return texture != nullptr; }
     bool operator==(const Sprite&) const = default;
 

@@ -6,12 +6,11 @@
 #include <string>
 #include <string_view>
 
+#include "engine/system/drawing/Font.h"
 #include "engine/ui/graphics/Graphic.h"
 #include "engine/ui/layout/Layout.h"
 
 namespace Engine {
-
-enum class FontWeight { Regular, Medium, Bold };
 
 struct TextStyle {
     bool operator==(const TextStyle&) const = default;
@@ -59,12 +58,14 @@ public:
     void Paint(Painter& painter, const Rect& rect) const override;
 
 private:
-    struct Cache;
+    class Cache;
+
+    [[nodiscard]] Cache& Cached() const;
 
     std::string text;
     TextStyle style;
     int maxVisibleCharacters = AllCharacters;
-    std::unique_ptr<Cache> cache;
+    mutable std::unique_ptr<Cache> cache;
 };
 
 } // namespace Engine
