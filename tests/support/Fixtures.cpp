@@ -1,10 +1,8 @@
 #include "tests/support/Fixtures.h"
 
 #include <cstdlib>
-#include <system_error>
 
 #include "engine/scene/Time.h"
-#include "engine/system/net/Http.h"
 #include "engine/system/storage/Folders.h"
 #include "engine/ui/loop/FrameLoop.h"
 
@@ -12,19 +10,6 @@ namespace Testing {
 
 using namespace Engine;
 using namespace std::chrono_literals;
-
-TemporaryFolder::TemporaryFolder() {
-    std::string pattern = std::filesystem::temp_directory_path() / "brindlemoor-test-XXXXXX";
-    if (!mkdtemp(pattern.data())) {
-        throw std::system_error(errno, std::generic_category(), pattern);
-    }
-    path = pattern;
-}
-
-TemporaryFolder::~TemporaryFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-}
 
 LogWatcher::LogWatcher()
     : hook(Log::AddHook([this](Log::Level level, std::string_view line) {
@@ -74,12 +59,7 @@ EngineTest::~EngineTest() {
 
 void EngineTest::Frames(int count, float secondsEach) {
     for (int i = 0; i < count; ++i) {
-        WallClock::Advance(FromSeconds(secondsEach));
-        FrameLoop::Step(secondsEach);
-        while (Http::HasPendingCalls()) {
-            Http::WaitForActivity(20ms);
-            Http::Poll();
-        }
+        FrameLoop::StepSimulated(secondsEach);
     }
 }
 

@@ -13,22 +13,11 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/system/input/Input.h"
+#include "engine/system/storage/TemporaryFolder.h"
 
 namespace Testing {
 
-/// A fresh folder that is removed with all that it holds.
-class TemporaryFolder {
-public:
-    TemporaryFolder();
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-    ~TemporaryFolder();
-
-    [[nodiscard]] const std::filesystem::path& Path() const { return path; }
-
-private:
-    std::filesystem::path path;
-};
+using Engine::TemporaryFolder;
 
 /// Collects the log, and fails the test for each warning or error that the test has not taken.
 class LogWatcher {

@@ -6,8 +6,10 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
 
 #include "engine/base/Immortal.h"
+#include "engine/system/storage/Descriptor.h"
 #include "engine/system/storage/Files.h"
 #include "engine/system/storage/Folders.h"
 
@@ -58,9 +60,8 @@ void ApplyVolume(int channel) {
     Mix_Volume(channel, static_cast<int>(volume * MIX_MAX_VOLUME));
 }
 
-void StartOn(int channel, const Voice& voice) {
-    if (Mix_Chunk* chunk = FindChunk(voice.name)) {
-        TheMixer().channels.at(channel) = voice;
+void StartOn(int channel) {
+    if (Mix_Chunk* chunk = FindChunk(TheMixer().channels.at(channel).name)) {
         ApplyVolume(channel);
         Mix_PlayChannel(channel, chunk, channel == MusicChannel ? -1 : 0);
     }
@@ -69,7 +70,8 @@ void StartOn(int channel, const Voice& voice) {
 void StartEffect(const Voice& voice) {
     for (int channel = MusicChannel + 1; TheMixer().open && channel < ChannelCount; ++channel) {
         if (Mix_Playing(channel) == 0) {
-            StartOn(channel, voice);
+            TheMixer().channels.at(channel) = voice;
+            StartOn(channel);
             return;
         }
     }
@@ -79,12 +81,24 @@ template <class Predicate>
 void StopIf(const Predicate& matches) {
     Mixer& mixer = TheMixer();
     std::erase_if(mixer.delayed, matches);
-    for (int channel = 0; mixer.open && channel < ChannelCount; ++channel) {
+    for (int channel = 0; channel < ChannelCount; ++channel) {
         if (matches(mixer.channels.at(channel))) {
-            Mix_HaltChannel(channel);
             mixer.channels.at(channel) = {};
+            if (mixer.open) {
+                Mix_HaltChannel(channel);
+            }
         }
     }
+}
+
+/// The sound libraries complain on the terminal of every device that they try and do not find.
+bool OpenDeviceQuietly() {
+    const Descriptor terminal(dup(STDERR_FILENO));
+    dup2(Descriptor(open("/dev/null", O_WRONLY | O_CLOEXEC)).Number(), STDERR_FILENO);
+    const bool opened = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+                        Mix_OpenAudio(SampleRate, MIX_DEFAULT_FORMAT, MIX_DEFAULT_CHANNELS, BufferSamples) == 0;
+    dup2(terminal.Number(), STDERR_FILENO);
+    return opened;
 }
 
 } // namespace
@@ -98,10 +112,10 @@ void Open() {
     if (mixer.open) {
         return;
     }
-    mixer.open = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-                 Mix_OpenAudio(SampleRate, MIX_DEFAULT_FORMAT, MIX_DEFAULT_CHANNELS, BufferSamples) == 0;
+    mixer.open = OpenDeviceQuietly();
     if (mixer.open) {
         Mix_AllocateChannels(ChannelCount);
+        StartOn(MusicChannel);
     } else {
         Log::Info("There is no sound device: {}", SDL_GetError());
     }
@@ -128,8 +142,9 @@ Playback Play(std::string_view name, float volume, float delaySeconds) {
 
 void PlayMusic(std::string_view name) {
     const Voice voice{++TheMixer().lastId, std::string(name)};
-    if (TheMixer().open && TheMixer().channels[MusicChannel].name != name) {
-        StartOn(MusicChannel, voice);
+    // Music that is asked for before the device is open starts with it.
+    if (std::exchange(TheMixer().channels[MusicChannel], voice).name != name && TheMixer().open) {
+        StartOn(MusicChannel);
     }
     OnPlay.Raise(voice.name);
 }

@@ -7,7 +7,6 @@
 namespace Engine {
 namespace {
 
-constexpr float WheelStep = 160;
 /// How much of a drag past an end still moves the content.
 constexpr float Overdrag = 0.35F;
 /// Rates of exponential decay, per second.

@@ -9,6 +9,9 @@ namespace Engine {
 /// The content is a child anchored at the top; the view's object wants a `RectClip` and a graphic that takes touches.
 class ScrollView : public Component, public IDragHandler, public IWheelHandler {
 public:
+    /// How far one notch of the wheel moves the content.
+    static constexpr float WheelStep = 160;
+
     /// How far the content has moved left and up from its start.
     [[nodiscard]] Vec2 Offset() const;
     /// Stays within the content, and stops any movement.

@@ -22,7 +22,7 @@ public:
 
     /// Shows the text as it stands, with a caret while focused.
     Ref<Label> label;
-    /// Shown while the field is empty.
+    /// Shown while the field is empty and without the focus.
     Ref<SceneObject> placeholder;
     std::size_t maxLength = 2000;
     /// Return adds a line; otherwise it ends the editing.
@@ -31,11 +31,12 @@ public:
 
 private:
     void OnEnable() override { Refresh(); }
-    void OnUpdate() override;
     void OnDisable() override { Unfocus(); }
+    void ReadInput();
     void Refresh();
 
     std::string text;
+    Subscription typing;
 };
 
 } // namespace Engine

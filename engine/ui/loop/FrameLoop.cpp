@@ -63,6 +63,15 @@ void Step(float seconds, const Action& draw) {
     scene.EndFrame();
 }
 
+void StepSimulated(float seconds) {
+    WallClock::Advance(FromSeconds(seconds));
+    Step(seconds);
+    while (Http::HasPendingCalls()) {
+        Http::WaitForActivity(std::chrono::milliseconds(20));
+        Http::Poll();
+    }
+}
+
 void Defer(Action action, float realSeconds) {
     deferred.push_back({std::move(action), Time::RealNow() + realSeconds});
 }

@@ -10,6 +10,10 @@ namespace Engine::FrameLoop {
 /// was destroyed.
 void Step(float seconds, const Action& draw = {});
 
+/// Runs a frame on a stepped clock: moves the wall clock on by as much, draws nothing, and then waits for every web
+/// request, so that game time never runs ahead of one.
+void StepSimulated(float seconds);
+
 /// Raised each frame once its input is known and before the scene sees it, for what lies over the whole game.
 inline Event<> OnBeforeInput;
 

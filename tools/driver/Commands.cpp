@@ -1,0 +1,148 @@
+#include "tools/driver/Commands.h"
+
+#include <istream>
+#include <ostream>
+#include <sstream>
+
+#include <fmt/format.h>
+
+#include "engine/base/Text.h"
+
+namespace Tools {
+namespace {
+
+using namespace Engine;
+
+/// One line of a script, after its command's name.
+struct Call {
+    [[nodiscard]] Vec2 Point(std::size_t first) const {
+        return {static_cast<float>(numbers.at(first)), static_cast<float>(numbers.at(first + 1))};
+    }
+
+    Driver& driver;
+    std::ostream& answers;
+    std::string text;
+    /// Empty unless the text is nothing but numbers.
+    std::vector<double> numbers;
+};
+
+enum class Takes { Numbers, Text };
+
+struct Command {
+    [[nodiscard]] bool Fits(const Call& call) const {
+        if (parameters.empty() || takes == Takes::Text) {
+            return parameters.empty() == call.text.empty();
+        }
+        return call.numbers.size() == Text::Split(parameters, ' ').size();
+    }
+
+    std::string_view name;
+    std::string_view parameters;
+    Takes takes;
+    void (*run)(const Call&);
+};
+
+template <class T>
+T Choose(std::string_view word, const std::vector<std::pair<std::string_view, T>>& choices) {
+    const auto found =
+        std::ranges::find_if(choices, [&](const auto& choice) { return Text::EqualsIgnoreCase(choice.first, word); });
+    if (found == choices.end()) {
+        throw DriverError(fmt::format("\"{}\" is none of {}", word, fmt::join(std::views::keys(choices), ", ")));
+    }
+    return found->second;
+}
+
+void PressKey(const Call& call) {
+    using enum Key;
+    call.driver.Press(Choose<Key>(call.text, {{"Escape", Escape},
+                                              {"Back", Escape},
+                                              {"Return", Return},
+                                              {"Enter", Return},
+                                              {"Backspace", Backspace},
+                                              {"Space", Space},
+                                              {"Tab", Tab},
+                                              {"Left", Left},
+                                              {"Right", Right},
+                                              {"Up", Up},
+                                              {"Down", Down},
+                                              {"F1", F1},
+                                              {"V", V}}));
+}
+
+void SetFocus(const Call& call) {
+    call.driver.SetFocus(Choose<bool>(call.text, {{"on", true}, {"off", false}}));
+}
+
+void Pinch(const Call& call) {
+    call.driver.Pinch(call.Point(0), static_cast<float>(call.numbers[2]));
+}
+
+/// The first row that fits a line runs it.
+const std::vector<Command> Commands{
+    {"wait", "S", Takes::Numbers, [](const Call& call) { call.driver.Wait(call.numbers[0]); }},
+    {"clock", "S", Takes::Numbers, [](const Call& call) { call.driver.Clock(call.numbers[0]); }},
+    {"until", "NAME", Takes::Text, [](const Call& call) { call.driver.Until(call.text); }},
+    {"tap", "X Y", Takes::Numbers, [](const Call& call) { call.driver.Tap(call.Point(0)); }},
+    {"tap", "NAME", Takes::Text, [](const Call& call) { call.driver.Tap(call.text); }},
+    {"drag", "X Y X Y", Takes::Numbers, [](const Call& call) { call.driver.Drag(call.Point(0), call.Point(2)); }},
+    {"pinch", "X Y FACTOR", Takes::Numbers, Pinch},
+    {"size", "W H", Takes::Numbers, [](const Call& call) { call.driver.Resize(call.Point(0)); }},
+    {"key", "NAME", Takes::Text, PressKey},
+    {"type", "TEXT", Takes::Text, [](const Call& call) { call.driver.Type(call.text); }},
+    {"focus", "on|off", Takes::Text, SetFocus},
+    {"shot", "FILE", Takes::Text, [](const Call& call) { call.driver.Shot(call.text); }},
+    {"tree", "", Takes::Text, [](const Call& call) { call.answers << call.driver.Tree(); }},
+};
+
+std::vector<double> ReadNumbers(const std::string& text) {
+    constexpr double Largest = 1e12;
+    std::vector<double> numbers;
+    std::istringstream words(text);
+    for (std::string word; words >> word;) {
+        const auto number = Text::ParseDouble(word);
+        if (!number || !(std::abs(*number) <= Largest)) {
+            return {};
+        }
+        numbers.push_back(*number);
+    }
+    return numbers;
+}
+
+void RunLine(Driver& driver, std::string_view line, std::ostream& answers) {
+    const std::string_view name = line.substr(0, line.find_first_of(" \t"));
+    const std::string text(Text::Trim(line.substr(name.size())));
+    const Call call{driver, answers, text, ReadNumbers(text)};
+
+    std::vector<std::string> usages;
+    for (const Command& command : Commands) {
+        if (command.name == name) {
+            if (command.Fits(call)) {
+                return command.run(call);
+            }
+            usages.emplace_back(Text::Trim(fmt::format("{} {}", name, command.parameters)));
+        }
+    }
+    throw DriverError(usages.empty() ? "There is no such command"
+                                     : fmt::format("Usage: {}", fmt::join(usages, ", or ")));
+}
+
+} // namespace
+
+void RunScript(Driver& driver, std::istream& script, std::ostream& answers) {
+    int number = 0;
+    for (std::string written; std::getline(script, written);) {
+        ++number;
+        const std::string_view line = Text::Trim(written);
+        if (line.empty() || line.starts_with('#')) {
+            continue;
+        }
+        try {
+            RunLine(driver, line, answers);
+        } catch (const std::exception& error) {
+            throw DriverError(fmt::format("line {}, {}: {}", number, line, error.what()));
+        }
+        answers.flush();
+    }
+}
+
+} // namespace Tools

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <iosfwd>
+
+#include "tools/driver/Driver.h"
+
+namespace Tools {
+
+/// Runs one command a line, and writes the answers of those that have one. Blank lines and lines that start with "#"
+/// are skipped. The first command that fails ends the script with a `DriverError` that names its line.
+void RunScript(Driver& driver, std::istream& script, std::ostream& answers);
+
+} // namespace Tools
