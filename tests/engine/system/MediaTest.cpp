@@ -1,0 +1,69 @@
+#include <cstdlib>
+
+#include "engine/system/media/Audio.h"
+#include "engine/system/media/Texture.h"
+#include "tests/support/Fixtures.h"
+
+namespace Engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+
+Texture Noise(int width, int height) {
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4);
+    std::ranges::generate(pixels, [next = 0]() mutable { return next += 37; });
+    return {width, height, std::move(pixels)};
+}
+
+TEST(Texture, SurvivesEncoding) {
+    const Texture original = Noise(5, 3);
+    const TexturePtr png = Texture::Decode(original.EncodePng());
+    const TexturePtr jpeg = Texture::Decode(original.EncodeJpeg(100));
+
+    ASSERT_TRUE(png && jpeg);
+    EXPECT_THAT(std::vector(png->Pixels().begin(), png->Pixels().end()), ElementsAreArray(original.Pixels()));
+    EXPECT_EQ(std::pair(jpeg->Width(), jpeg->Height()), std::pair(5, 3));
+    EXPECT_TRUE(jpeg->EncodePng().starts_with("\x89PNG"));
+}
+
+TEST(Texture, ACropStaysInsideThePicture) {
+    const Texture original = Noise(5, 3);
+    const TexturePtr corner = original.Crop(4, 2, 10, 10);
+
+    EXPECT_TRUE(std::ranges::equal(corner->Pixels(), original.Pixels().last(4)));
+    EXPECT_TRUE(original.Crop(9, 9, 1, 1)->Pixels().empty());
+}
+
+TEST(Texture, ACorruptPictureIsNoPicture) {
+    const std::string png = Noise(64, 64).EncodePng();
+    const std::string jpeg = Noise(64, 64).EncodeJpeg(90);
+    const std::string enormous = std::string(jpeg).replace(jpeg.find("\xFF\xC0") + 5, 4, "\x3F\xFF\x3F\xFF");
+
+    for (const std::string& bytes :
+         std::vector<std::string>{"", "<html>", png.substr(0, 10), png.substr(0, png.size() / 2),
+                                  jpeg.substr(0, jpeg.size() / 2), enormous}) {
+        EXPECT_FALSE(Texture::Decode(bytes)) << bytes.size() << " bytes";
+    }
+}
+
+TEST(Audio, WithoutASoundDeviceItIsSilentAndNoError) {
+    setenv("SDL_AUDIODRIVER", "none", 1);
+    const Testing::LogWatcher log;
+    std::vector<std::string> asked;
+    const Subscription listening = Audio::OnPlay.Subscribe([&](const std::string& name) { asked.push_back(name); });
+
+    Audio::Open();
+    Audio::PlayMusic("music");
+    Audio::Playback delayed = Audio::Play("click", 1, 0.5F);
+    Audio::SetVolume(Audio::Category::Music, 0.5F);
+    Audio::Advance(1);
+    delayed.Stop();
+    Audio::Close();
+
+    EXPECT_TRUE(log.Contains("no sound device"));
+    EXPECT_THAT(asked, ElementsAre("music", "click"));
+}
+
+} // namespace
+} // namespace Engine

@@ -1,0 +1,85 @@
+#include <csignal>
+
+#include <sys/resource.h>
+
+#include "engine/system/storage/Files.h"
+#include "engine/system/storage/Folders.h"
+#include "engine/system/storage/Preferences.h"
+#include "tests/support/Fixtures.h"
+
+namespace Engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Storage : public Testing::EngineTest {
+protected:
+    /// Makes the preferences forget what they hold in memory.
+    void Reopen() {
+        const TemporaryFolder other;
+        ASSERT_TRUE(Folders::UseData(other.Path()));
+        ASSERT_FALSE(Preferences::HasKey("any"));
+        ASSERT_TRUE(Folders::UseData(data.Path()));
+    }
+};
+
+TEST_F(Storage, AWriteThatFailsHalfwayLeavesTheOldContent) {
+    const fs::path file = data.Path() / "new/folder/file";
+    const std::string old("old\0bytes", 9);
+    EXPECT_FALSE(Files::Read(file));
+    Files::Write(file, old);
+
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tight{100, usual.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &tight);
+    EXPECT_THROW(Files::Write(file, std::string(1000, 'x')), std::system_error);
+    setrlimit(RLIMIT_FSIZE, &usual);
+
+    EXPECT_EQ(Files::Read(file), old);
+    EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), {}), 1);
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST_F(Storage, APathCannotLeaveItsFolder) {
+    EXPECT_EQ(Files::Inside("/base", "a/../b/..c"), fs::path("/base/b/..c"));
+    for (const char* relative : {"", ".", "..", "a/..", "a/../../b", "/etc/passwd"}) {
+        EXPECT_FALSE(Files::Inside("/base", relative)) << relative;
+    }
+}
+
+TEST_F(Storage, TheDataFolderIsPrivate) {
+    ASSERT_TRUE(Folders::UseData(data.Path() / "fresh/folder"));
+    EXPECT_EQ(fs::status(Folders::Data()).permissions(), fs::perms::owner_all);
+}
+
+TEST_F(Storage, PreferencesKeepTheirValuesAndTheirTypes) {
+    Preferences::SetInt("number", -7);
+    Preferences::SetString("text", "12");
+    Preferences::SetInt("deleted", 1);
+    Preferences::Save();
+    Preferences::DeleteKey("deleted");
+    Preferences::Save();
+    Reopen();
+
+    EXPECT_EQ(Preferences::GetInt("number"), -7);
+    EXPECT_EQ(Preferences::GetString("text"), "12");
+    EXPECT_EQ(Preferences::GetString("number", "default"), "default");
+    EXPECT_EQ(Preferences::GetInt("text", 3), 3);
+    EXPECT_FALSE(Preferences::HasKey("deleted"));
+}
+
+TEST_F(Storage, EachDamagedPreferenceFileIsKeptAside) {
+    for (const char* damaged : {R"({"coins":1)", "[]"}) {
+        Files::Write(data.Path() / "preferences.json", damaged);
+        Reopen();
+        EXPECT_EQ(Preferences::GetInt("coins", 5), 5);
+        EXPECT_EQ(log.Take("damaged"), 1);
+    }
+    EXPECT_EQ(Files::Read(data.Path() / "preferences.json.damaged"), R"({"coins":1)");
+    EXPECT_EQ(Files::Read(data.Path() / "preferences.json.damaged-2"), "[]");
+}
+
+} // namespace
+} // namespace Engine
