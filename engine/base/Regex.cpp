@@ -17,7 +17,12 @@ icu::UnicodeString ToIcu(std::string_view text) {
 struct Regex::Compiled {
     /// The matcher refers to `input`, which must outlive it.
     std::unique_ptr<icu::RegexMatcher> Matcher(const icu::UnicodeString& input, UErrorCode& status) const {
-        return std::unique_ptr<icu::RegexMatcher>(pattern->matcher(input, status));
+        std::unique_ptr<icu::RegexMatcher> matcher(pattern->matcher(input, status));
+        if (matcher) {
+            // Backtracking lives on the heap, where the default limit would turn a long match into a miss.
+            matcher->setStackLimit(0, status);
+        }
+        return matcher;
     }
 
     std::unique_ptr<icu::RegexPattern> pattern;
