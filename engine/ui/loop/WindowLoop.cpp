@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/system/device/Application.h"
 #include "engine/system/device/Window.h"
+#include "engine/system/media/Audio.h"
 #include "engine/ui/graphics/Painter.h"
 #include "engine/ui/graphics/Sprite.h"
 #include "engine/ui/loop/FrameLoop.h"
@@ -51,6 +52,7 @@ void RunInWindow() {
     if (const Sprite icon = Sprite::Icon("app")) {
         window.SetIcon(*icon.texture);
     }
+    Audio::Open();
     Changes::MarkLayout();
 
     Painter painter;
@@ -67,6 +69,7 @@ void RunInWindow() {
         std::this_thread::sleep_until(nextFrame);
     }
     FrameLoop::Shutdown();
+    Audio::Close();
 }
 
 } // namespace Engine
