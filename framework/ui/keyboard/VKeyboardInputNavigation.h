@@ -1,0 +1,42 @@
+#pragma once
+
+#include <map>
+
+#include "engine/system/input/Input.h"
+#include "framework/ui/keyboard/VKeyboardLayout.h"
+
+namespace Talvek::VKeyboard {
+
+/// Lets arrow keys or a remote control move a selection over the on-screen keyboard and press its keys.
+class VKeyboardInputNavigation : public Engine::Component {
+public:
+    [[nodiscard]] Engine::Ref<VKey> CurrentKey() const { return currentKey; }
+
+    Engine::Key rightKeyCode = Engine::Key::Right;
+    Engine::Key leftKeyCode = Engine::Key::Left;
+    Engine::Key upKeyCode = Engine::Key::Up;
+    Engine::Key downKeyCode = Engine::Key::Down;
+    Engine::Key applyKeyCode = Engine::Key::Space;
+    Engine::Key eraseKeyCode = Engine::Key::Backspace;
+    Engine::Key closeKeyCode = Engine::Key::Escape;
+    Engine::Key submitKeyCode = Engine::Key::Return;
+
+private:
+    void OnEnable() override;
+    void OnUpdate() override;
+    void OnDisable() override { keyboardEvents = {}; }
+
+    void FollowLayout(VKeyboardLayoutType type);
+    [[nodiscard]] Engine::Ref<VKey> DefaultKey() const;
+    void Select(const Engine::Ref<VKey>& key);
+
+    Engine::Ref<VKeyboardLayout> currentLayout;
+    VKeyboardLayoutType currentLayoutType = VKeyboardLayoutType::LowerLetter;
+    VKeyboardStandard currentStandard = VKeyboardStandard::Qwerty;
+    Engine::Ref<VKey> currentKey;
+    Engine::Ref<VKey> eraseKey;
+    std::map<VKeyboardLayoutType, Engine::Ref<VKey>> savedKeys;
+    Engine::Subscriptions keyboardEvents;
+};
+
+} // namespace Talvek::VKeyboard

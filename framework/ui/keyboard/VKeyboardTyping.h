@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "framework/ui/keyboard/VKeyboard.h"
+#include "framework/ui/keyboard/VKeyboardLayout.h"
+
+namespace Talvek::VKeyboard {
+
+/// Lets the computer's keyboard press the keys of the open on-screen keyboard, while nothing covers it.
+class VKeyboardTyping : public Engine::Component {
+private:
+    void OnCreate() override { keyboard = Object().Require<VKeyboard>(); }
+    void OnUpdate() override;
+
+    [[nodiscard]] Engine::Ref<VKey> WantedKey() const;
+    [[nodiscard]] Engine::Ref<VKey> KeyFor(const std::string& character) const;
+    [[nodiscard]] bool IsWithinReach() const;
+
+    Engine::Ref<VKeyboard> keyboard;
+};
+
+} // namespace Talvek::VKeyboard
