@@ -1,12 +1,23 @@
 #include "platform/desktop/Desktop.h"
 
 #include "platform/Current.h"
+#include "platform/desktop/DesktopRemoteConfig.h"
+#include "platform/desktop/analytics/DesktopAppsFlyer.h"
+#include "platform/desktop/analytics/DesktopFirebase.h"
+#include "platform/desktop/analytics/DesktopGameAnalytics.h"
 #include "platform/desktop/android/DesktopAndroid.h"
 
 namespace Platform::Desktop {
 
-void Install([[maybe_unused]] const Settings& settings) {
+void Install(const Settings& settings) {
     Platform::Install<IAndroid>(std::make_shared<DesktopAndroid>());
+    Platform::Install<IFirebaseSdk>(std::make_shared<DesktopFirebase>());
+    Platform::Install<ICrashlyticsSdk>(std::make_shared<DesktopCrashlytics>());
+    Platform::Install<IGameAnalyticsSdk>(std::make_shared<DesktopGameAnalytics>());
+    Platform::Install<IAppsFlyerSdk>(std::make_shared<DesktopAppsFlyer>());
+    Platform::Install<IRemoteConfigSdk>(std::make_shared<DesktopRemoteConfig>(
+        settings.serverUrl, settings.isServerBuiltIn ? DesktopRemoteConfig::StoredValues::Expired
+                                                     : DesktopRemoteConfig::StoredValues::Trusted));
 }
 
 } // namespace Platform::Desktop

@@ -8,6 +8,8 @@ namespace Platform::Desktop {
 struct Settings {
     /// The back end's address, without a slash at its end.
     std::string serverUrl;
+    /// The built-in server keeps its address while its pack changes, so it is asked for its settings at every start.
+    bool isServerBuiltIn = true;
 };
 
 /// Installs a stand-in for every platform interface. The data folder must have been chosen.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,8 +11,9 @@
 #include "framework/online/api/IApiRequest.h"
 
 namespace Talvek::Persistence {
+class IPersistenceManager;
 class IPersistenceProvider;
-}
+} // namespace Talvek::Persistence
 
 namespace Talvek::Api {
 
@@ -51,7 +53,7 @@ public:
     /// -1 before the first send.
     [[nodiscard]] int Retries() const { return retries; }
 
-    /// Refuses, with a warning, what is no absolute address.
+    /// Refuses, with a warning, what is no web address.
     void SetUrl(const std::string& url);
     void SetUri(std::string value) { uri = std::move(value); }
 
@@ -72,7 +74,10 @@ protected:
     virtual std::optional<Engine::Http::Request> CreateHttpRequest();
 
 private:
+    static Persistence::IPersistenceManager& CacheStore(const std::string& cacheNamespace);
+
     void RefuseAddress();
+    [[nodiscard]] bool UsesCache() const;
     bool AnswerFromCache();
     void LogSend() const;
     void Transfer(Engine::Http::Request request);
@@ -80,6 +85,7 @@ private:
     void OnRequestFinished(ApiResponse finished);
     void LogResponse() const;
     void Complete();
+    void ForEachMiddleware(const std::function<void(IApiMiddleware&)>& visit) const;
     /// Runs `step` on a later frame, unless the request has been cancelled or sent again by then.
     void Later(double seconds, Engine::Action step);
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "framework/online/api/IApiResponse.h"
@@ -11,6 +12,9 @@ struct Response;
 }
 
 namespace Talvek::Api {
+
+[[nodiscard]] std::string_view NameOf(ResponseState state);
+[[nodiscard]] std::string_view NameOf(RequestErrorType type);
 
 /// A reply of a web service or of the cache, sorted into a state and a kind of error.
 class ApiResponse final : public IApiResponse {

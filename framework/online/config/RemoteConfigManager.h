@@ -98,6 +98,7 @@ private:
 
     [[nodiscard]] std::shared_ptr<Fetchable> Find(const IFetchableRemoteConfigSource& source) const;
     [[nodiscard]] Engine::DateTime FromNow(float seconds) const;
+    void ScheduleAndFetch(Fetchable& fetchable);
     void Fetch(Fetchable& fetchable);
     void HandleFetched(IFetchableRemoteConfigSource& source, bool success);
     void HandleTick();

@@ -9,6 +9,10 @@
 #include "engine/base/Format.h"
 #include "framework/online/localization/LanguageHelper.h"
 
+namespace Engine::Http {
+struct Response;
+}
+
 namespace Talvek::Localization {
 
 struct LocalizationData;
@@ -57,6 +61,8 @@ protected:
     [[nodiscard]] virtual const LocalizationData& GetData() const;
 
 private:
+    void MergeDownload(const Engine::Http::Response& reply, bool overrideValues);
+    /// The texts, built on their first use.
     Texts& Loaded() const;
 
     mutable std::optional<Texts> translations;

@@ -1,0 +1,28 @@
+#include "framework/online/localization/LocalizationExtension.h"
+
+#include <utility>
+
+#include "engine/base/Text.h"
+
+namespace Talvek::Localization {
+
+std::string LocalizationExtension::LocalizeOrDefault(std::string_view key, std::string_view defaultValue,
+                                                     const Engine::ValueList& parameters) {
+    const auto& manager = LocalizationManager::Instance();
+    const std::string text = manager.HasLocalization(key) ? manager.Localize(key, parameters) : "";
+    return Engine::Text::IsBlank(text) ? std::string(defaultValue) : text;
+}
+
+std::string LocalizationExtension::FirstCharToUpper(std::string_view input) {
+    const std::string first = Engine::Text::Left(input, 1);
+    return Engine::Text::ToUpper(first) + Engine::Text::Substring(input, Engine::Text::Length(first));
+}
+
+LocalizeString::LocalizeString(std::string key, std::vector<std::string> parameters)
+    : Key(std::move(key)), Parameters(std::move(parameters)) {}
+
+std::string LocalizeString::Value() const {
+    return LocalizationManager::Instance().Localize(Key, Engine::ValueList(Parameters.begin(), Parameters.end()));
+}
+
+} // namespace Talvek::Localization
