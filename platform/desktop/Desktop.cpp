@@ -2,10 +2,14 @@
 
 #include "platform/Current.h"
 #include "platform/desktop/DesktopRemoteConfig.h"
+#include "platform/desktop/ads/DesktopAdSdk.h"
+#include "platform/desktop/ads/DesktopConsentPlatform.h"
 #include "platform/desktop/analytics/DesktopAppsFlyer.h"
 #include "platform/desktop/analytics/DesktopFirebase.h"
 #include "platform/desktop/analytics/DesktopGameAnalytics.h"
 #include "platform/desktop/android/DesktopAndroid.h"
+#include "platform/desktop/notifications/DesktopNotificationCenter.h"
+#include "platform/desktop/social/DesktopSocialSdk.h"
 
 namespace Platform::Desktop {
 
@@ -18,6 +22,10 @@ void Install(const Settings& settings) {
     Platform::Install<IRemoteConfigSdk>(std::make_shared<DesktopRemoteConfig>(
         settings.serverUrl, settings.isServerBuiltIn ? DesktopRemoteConfig::StoredValues::Expired
                                                      : DesktopRemoteConfig::StoredValues::Trusted));
+    Platform::Install<IAdSdk>(std::make_shared<DesktopAdSdk>());
+    Platform::Install<IConsentPlatform>(std::make_shared<DesktopConsentPlatform>());
+    Platform::Install<ISocialSdk>(std::make_shared<DesktopSocialSdk>());
+    Platform::Install<INotificationCenter>(std::make_shared<DesktopNotificationCenter>(settings.openNotification));
 }
 
 } // namespace Platform::Desktop

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 /// The desktop in place of the phone.
@@ -10,6 +11,8 @@ struct Settings {
     std::string serverUrl;
     /// The built-in server keeps its address while its pack changes, so it is asked for its settings at every start.
     bool isServerBuiltIn = true;
+    /// The game's id of a scheduled notification that the program starts from, as if it had been tapped.
+    std::optional<int> openNotification;
 };
 
 /// Installs a stand-in for every platform interface. The data folder must have been chosen.

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/scene/Component.h"
+#include "framework/core/utilities/ComponentSingleton.h"
 #include "services/notifications/DefaultSerializer.h"
 #include "services/notifications/IGameNotificationsPlatform.h"
 #include "services/notifications/ILocalNotifScheduler.h"
@@ -21,7 +21,7 @@ struct ChannelData {
 
 /// Collects notifications while the game runs, hands them to the system when it loses the focus and takes them back
 /// when it returns.
-class LocalNotifsManager final : public Engine::Component, public ILocalNotifScheduler {
+class LocalNotifsManager final : public Utilities::ComponentSingleton<LocalNotifsManager>, public ILocalNotifScheduler {
 public:
     /// Carries the game's id of the notification, its user action (or an empty text) and its custom data.
     using LocalNotifOpenedDel = Engine::Event<int, const std::string&, const Engine::ValueMap&>;
@@ -29,7 +29,7 @@ public:
     static constexpr std::string_view DefaultFilename = "__localNotifications__";
     static inline bool DebugLogsEnabled = false;
 
-    [[nodiscard]] static Engine::Ref<LocalNotifsManager> Instance() { return instance; }
+    LocalNotifsManager() { isPersistant = true; }
 
     void AddNotification(const std::string& title, const std::string& body, int delayInSeconds, int notificationID,
                          Engine::ValueMap customData = {}, const std::string& channelID = {}) override;
@@ -59,7 +59,6 @@ public:
     LocalNotifOpenedDel OnNotificationOpened;
 
 private:
-    void OnCreate() override;
     void OnStart() override;
     void OnApplicationFocus(bool hasFocus) override;
     void OnDestroy() override;
@@ -73,8 +72,6 @@ private:
     void KeepEarliestOfEachId();
     void OnNotificationReceived(const std::shared_ptr<IGameNotification>& notification);
     void DispatchOnNotificationOpened();
-
-    static inline Engine::Ref<LocalNotifsManager> instance;
 
     std::unique_ptr<IGameNotificationsPlatform> platform;
     std::vector<PendingNotification> pendingNotifications;

@@ -16,4 +16,7 @@ bool OpenUrl(const std::string& url);
 /// Raised for each address that `OpenUrl` accepts.
 inline Event<const std::string&> OnUrlOpened;
 
+/// Raise it to ask the desktop to bring the window to the front.
+inline Event<> OnWindowWanted;
+
 } // namespace Engine::Shell

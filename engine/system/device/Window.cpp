@@ -9,6 +9,7 @@
 
 #include "engine/system/device/Application.h"
 #include "engine/system/device/Screen.h"
+#include "engine/system/device/Shell.h"
 #include "engine/system/input/Input.h"
 
 namespace Engine {
@@ -87,6 +88,7 @@ Window::Display::~Display() {
 Window::Window() : handle(OpenWindow(), SDL_DestroyWindow), renderer(*handle) {
     SDL_ShowWindow(handle.get());
     SDL_StartTextInput();
+    wanted = Shell::OnWindowWanted.Subscribe(this, [this] { SDL_RaiseWindow(handle.get()); });
     Screen::FitTo(renderer.OutputSize());
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/base/Event.h"
 #include "engine/system/drawing/Renderer.h"
 
 union SDL_Event;
@@ -50,6 +51,7 @@ private:
     Renderer renderer;
     /// The system's id of each finger that is down, at the index that the game knows it by.
     std::vector<std::optional<std::int64_t>> fingers;
+    Subscription wanted;
 };
 
 } // namespace Engine

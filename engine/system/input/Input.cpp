@@ -102,6 +102,11 @@ void Consume(Key key) {
     }
 }
 
+void ConsumeKeystroke() {
+    keyChange.reset();
+    typedText.clear();
+}
+
 const std::string& TypedText() {
     return typedText;
 }

@@ -37,6 +37,8 @@ namespace Input {
 [[nodiscard]] bool WasReleased(Key key);
 /// Keeps a key press that has been dealt with from whoever asks later in this frame.
 void Consume(Key key);
+/// The same for whatever was pressed, released or typed in this frame.
+void ConsumeKeystroke();
 /// The character typed in this frame, or nothing.
 [[nodiscard]] const std::string& TypedText();
 

@@ -1,0 +1,184 @@
+#include "platform/desktop/notifications/DesktopNotificationCenter.h"
+
+#include <algorithm>
+
+#include "engine/base/Record.h"
+#include "engine/system/device/Shell.h"
+#include "engine/system/storage/Files.h"
+#include "engine/system/storage/Folders.h"
+#include "engine/ui/loop/FrameLoop.h"
+
+namespace Platform::Desktop {
+
+namespace {
+
+using Engine::Field;
+
+constexpr float PollSeconds = 0.5F;
+
+struct StoredEntry {
+    int id = 0;
+    std::string channel;
+    std::string title;
+    std::string text;
+    std::string data;
+    Engine::DateTime fireTime;
+    bool displayed = false;
+
+    static constexpr auto Fields() {
+        using Self = StoredEntry;
+        return std::tuple{Field{"id", &Self::id},
+                          Field{"channel", &Self::channel},
+                          Field{"title", &Self::title},
+                          Field{"text", &Self::text},
+                          Field{"data", &Self::data},
+                          Field{"fireTime", &Self::fireTime},
+                          Field{"displayed", &Self::displayed}};
+    }
+};
+
+struct Schedule {
+    std::vector<StoredEntry> entries;
+    std::map<std::string, std::string> opened;
+
+    static constexpr auto Fields() {
+        return std::tuple{Field{"entries", &Schedule::entries}, Field{"opened", &Schedule::opened}};
+    }
+};
+
+std::filesystem::path ScheduleFile() {
+    return Engine::Folders::Data() / "notifications.json";
+}
+
+std::string GameIdOf(const SentNotification& sent) {
+    try {
+        return Engine::ParseJson(sent.notification.intentData)["id"].ToString();
+    } catch (const Engine::ValueError&) {
+        return {};
+    }
+}
+
+} // namespace
+
+DesktopNotificationCenter::DesktopNotificationCenter(std::optional<int> openedGameId) {
+    Load();
+    if (openedGameId) {
+        const auto found = std::ranges::find(entries, std::to_string(*openedGameId),
+                                             [](const Entry& entry) { return GameIdOf(entry.sent); });
+        if (found == entries.end() || !Open(found->sent)) {
+            Engine::Log::Warning("There is no notification {} to open.", *openedGameId);
+        }
+    }
+}
+
+int DesktopNotificationCenter::Send(const Notification& notification, const std::string& channel,
+                                    std::optional<int> id) {
+    const int sentId = id.value_or(nextId);
+    nextId = std::max(nextId, sentId + 1);
+    std::erase_if(entries, [&](const Entry& entry) { return entry.sent.id == sentId; });
+    entries.push_back({{sentId, channel, notification}});
+    Save();
+    if (!std::exchange(isPolling, true)) {
+        Engine::FrameLoop::Defer(Engine::Bind(this, &DesktopNotificationCenter::Poll));
+    }
+    return sentId;
+}
+
+void DesktopNotificationCenter::CancelScheduled(int id) {
+    Remove([id](const Entry& entry) { return !entry.isDisplayed && entry.sent.id == id; });
+}
+
+void DesktopNotificationCenter::CancelAllScheduled() {
+    Remove([](const Entry& entry) { return !entry.isDisplayed; });
+}
+
+void DesktopNotificationCenter::CancelDisplayed(int id) {
+    Remove([id](const Entry& entry) { return entry.isDisplayed && entry.sent.id == id; });
+}
+
+void DesktopNotificationCenter::CancelAllDisplayed() {
+    Remove([](const Entry& entry) { return entry.isDisplayed; });
+}
+
+void DesktopNotificationCenter::RequestPermission() {
+    permission = Permission::RequestPending;
+    Engine::FrameLoop::Defer(Engine::Bind(this, [this] { permission = Permission::Allowed; }));
+}
+
+void DesktopNotificationCenter::Load() {
+    try {
+        auto schedule = Engine::FromJson<Schedule>(Engine::Files::Read(ScheduleFile()).value_or("{}"));
+        openedData = std::move(schedule.opened);
+        for (const StoredEntry& each : schedule.entries) {
+            const Notification notification{
+                .title = each.title, .text = each.text, .intentData = each.data, .fireTime = each.fireTime};
+            entries.push_back({{each.id, each.channel, notification}, each.displayed});
+            nextId = std::max(nextId, each.id + 1);
+        }
+    } catch (const std::runtime_error& error) {
+        Engine::Log::Warning("The schedule of notifications cannot be read: {}", error.what());
+        Save();
+    }
+}
+
+void DesktopNotificationCenter::Save() const {
+    Schedule schedule{.opened = openedData};
+    for (const auto& [sent, isDisplayed] : entries) {
+        const Notification& each = sent.notification;
+        schedule.entries.push_back(
+            {sent.id, sent.channel, each.title, each.text, each.intentData, each.fireTime, isDisplayed});
+    }
+    Engine::Log::Guard(
+        [&] { Engine::Files::Write(ScheduleFile(), Engine::ToJson(schedule), Engine::Files::Durability::Cached); });
+}
+
+void DesktopNotificationCenter::Remove(const std::function<bool(const Entry&)>& matches) {
+    for (const Entry& entry : entries) {
+        if (matches(entry) && shown.contains(entry.sent.id)) {
+            service->Close(entry.sent.id);
+        }
+    }
+    if (std::erase_if(entries, matches) > 0) {
+        Save();
+    }
+}
+
+bool DesktopNotificationCenter::Open(SentNotification sent) {
+    const std::string& data = sent.notification.intentData;
+    if (std::exchange(openedData[GameIdOf(sent)], data) == data) {
+        return false;
+    }
+    std::erase_if(entries, [&](const Entry& entry) { return entry.sent.id == sent.id; });
+    Save();
+    lastOpened = std::move(sent);
+    return true;
+}
+
+void DesktopNotificationCenter::Poll() {
+    Engine::FrameLoop::Defer(Engine::Bind(this, &DesktopNotificationCenter::Poll), PollSeconds);
+    DisplayDue();
+    for (const int id : service ? service->TakeClicks() : std::vector<int>()) {
+        if (Open(shown.at(id))) {
+            Engine::Shell::OnWindowWanted.Raise();
+            OnReceived.Raise(shown.at(id));
+        }
+    }
+}
+
+void DesktopNotificationCenter::DisplayDue() {
+    const auto now = Engine::DateTime::UtcNow();
+    for (auto& [sent, isDisplayed] : entries) {
+        if (isDisplayed || !channels.contains(sent.channel) || sent.notification.fireTime.ToUniversalTime() > now) {
+            continue;
+        }
+        if (!service) {
+            service.emplace();
+        }
+        service->Show(sent.id, sent.notification.title, sent.notification.text);
+        shown[sent.id] = sent;
+        isDisplayed = true;
+        Save();
+    }
+}
+
+} // namespace Platform::Desktop

@@ -1,0 +1,151 @@
+#include "services/social/FacebookManager.h"
+
+#include "engine/base/Text.h"
+#include "framework/core/analytics/ITrackerManager.h"
+#include "platform/Current.h"
+
+namespace Talvek::Utilities {
+
+namespace Log = Engine::Log;
+using Result = Platform::ISocialSdk::Result;
+
+namespace {
+
+constexpr std::string_view userProfileQueryFormat = "me?fields={0}";
+constexpr std::string_view DifferentUserError = "User logged in as different Facebook user.";
+
+/// What the answer lacks stays as it was.
+void ReadProfile(const Engine::ValueMap& answer, FacebookProfileData& profile) {
+    for (const auto& [name, value] : answer) {
+        if (name == "first_name") {
+            profile.FirstName = value.ToString();
+        } else if (name == "last_name") {
+            profile.LastName = value.ToString();
+        } else if (name == "email") {
+            profile.Email = value.ToString();
+        } else if (name == "gender" && (value == "male" || value == "female")) {
+            profile.Sex = value == "male" ? "M" : "F";
+        }
+    }
+}
+
+} // namespace
+
+FacebookManager::FacebookManager(Consent::IIabConsentManager* iabConsentManager, Tracker::ITrackerManager* tracker)
+    : sdk(Platform::Current<Platform::ISocialSdk>()), iabConsentManager(iabConsentManager), tracker(tracker) {
+    if (!iabConsentManager) {
+        Log::Warning("FacebookManager - iabConsentManager is null");
+    }
+}
+
+void FacebookManager::Initialize(const Engine::Action& callback) {
+    if (iabConsentManager) {
+        iabConsentManager->Register(*this);
+    }
+    const Engine::Action finish = callback ? callback : [] {};
+    if (sdk.IsInitialized()) {
+        sdk.ActivateApp();
+        finish();
+        return;
+    }
+    sdk.Init(Engine::Bind(this, [this, finish] {
+        OnInitDone();
+        finish();
+    }));
+}
+
+void FacebookManager::Login(const std::vector<std::string>& scopeList, const std::string& userProfileFields) {
+    userProfileQuery =
+        fmt::format(userProfileQueryFormat, Engine::Text::IsBlank(userProfileFields) ? "email" : userProfileFields);
+    sdk.LogInWithReadPermissions(scopeList, Engine::Bind(this, &FacebookManager::OnFBLogin));
+}
+
+void FacebookManager::GetMyProfile(const Engine::Action& callback) {
+    if (userProfileQuery.empty()) {
+        return;
+    }
+    sdk.GraphGet(userProfileQuery, Engine::Bind(this, [this, callback](const Result& result) {
+                     OnGetMyProfile(result);
+                     if (callback) {
+                         callback();
+                     }
+                 }));
+}
+
+void FacebookManager::Logout() {
+    if (IsLoggedIn()) {
+        sdk.LogOut();
+        OnLogout.Raise();
+        Track("facebook/logout");
+    }
+}
+
+std::string FacebookManager::GetFuid() const {
+    const auto token = sdk.CurrentAccessToken();
+    return token ? token->userId : "";
+}
+
+std::string FacebookManager::GetAccessToken() const {
+    const auto token = sdk.CurrentAccessToken();
+    return token ? token->tokenString : "";
+}
+
+void FacebookManager::UpdateConsent() {
+    if (!sdk.IsInitialized() || !Consent::TakeNewConsent(iabConsentManager, lastIABString)) {
+        return;
+    }
+    const bool hasConsent = iabConsentManager->IsPurposesAccepted(Consent::IabPurpose::Advertising);
+    using Options = std::vector<std::string>;
+    sdk.SetDataProcessingOptions(hasConsent ? Options() : Options{"LDU"}, 0, 0);
+    sdk.SetAutoLogAppEventsEnabled(hasConsent);
+    sdk.SetAdvertiserIdCollectionEnabled(hasConsent);
+    Log::Info("FacebookManager - UpdateIABConsent() - hasConsent={}", hasConsent);
+}
+
+void FacebookManager::OnInitDone() {
+    if (!sdk.IsInitialized()) {
+        Track("FB_init_failure");
+        Log::Info("FacebookManager - Init() - Failed to Initialize the Facebook SDK");
+        return;
+    }
+    Log::Info("FacebookManager - Init() - Initialize the Facebook SDK : OK");
+    UpdateConsent();
+    sdk.ActivateApp();
+}
+
+void FacebookManager::OnFBLogin(const Result& result) {
+    if (result.error.empty()) {
+        Log::Info("FacebookManager - OnFBLogin() - Login successful");
+        OnLogin.Raise({});
+        Track("facebook/loginSuccess");
+        GetMyProfile();
+        return;
+    }
+    Log::Error("FacebookManager - OnFBLogin() - error={}", result.error);
+    if (result.error == DifferentUserError) {
+        Logout();
+    }
+    OnLogin.Raise(result.error);
+    Track("facebook/loginFailed", {{"id", result.error}});
+}
+
+void FacebookManager::OnGetMyProfile(const Result& result) {
+    if (!result.error.empty()) {
+        Log::Error("FacebookManager - OnGetMyProfile() - error={}", result.error);
+        OnFbProfileFetched.Raise(result.error, std::nullopt);
+        Track("facebook/fbProfileFetcFailed");
+        return;
+    }
+    Log::Info("FacebookManager - OnGetMyProfile() - fuid={}, rawResult={}", GetFuid(), result.raw);
+    ReadProfile(result.dictionary, profile);
+    OnFbProfileFetched.Raise({}, profile);
+    Track("facebook/fbProfileFetchSuccess");
+}
+
+void FacebookManager::Track(const std::string& name, const Engine::ValueMap& parameters) {
+    if (tracker) {
+        tracker->TrackEvent(name, parameters);
+    }
+}
+
+} // namespace Talvek::Utilities
