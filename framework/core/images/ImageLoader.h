@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/base/Event.h"
@@ -46,9 +47,11 @@ private:
     void OnImageError(const std::string& failedUrl);
     void SetSprite(const Engine::Sprite& sprite);
     void FitTo(const Engine::Texture& texture);
+    void Unregister();
 
     Engine::Ref<ImageLoaderManager> manager;
     std::string previousRegisteredUrl;
+    std::weak_ptr<const Engine::Texture> loadedTexture;
     Engine::Subscriptions broadcasts;
 };
 

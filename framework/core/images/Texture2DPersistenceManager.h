@@ -42,7 +42,7 @@ public:
 
 protected:
     [[nodiscard]] std::string FilePathOf(std::string_view key, std::string_view extension) const;
-    void WriteFile(std::string filePath, const Engine::Texture& texture, std::string_view contentType) const;
+    void WriteFile(const std::string& filePath, const Engine::Texture& texture, std::string_view contentType) const;
     [[nodiscard]] Engine::TexturePtr ReadFile(const std::string& filePath) const;
 
 private:

@@ -20,13 +20,13 @@ public:
     /// For callers to put into their keys: no storage appends it.
     [[nodiscard]] virtual std::string_view FileExtension() const = 0;
 
-    virtual std::future<void> WriteAsync(std::string key, std::string data) = 0;
-    virtual std::future<void> WriteAsync(Values values) = 0;
-    virtual void Write(std::string key, std::string data) = 0;
+    virtual std::future<void> WriteAsync(const std::string& key, const std::string& data) = 0;
+    virtual std::future<void> WriteAsync(const Values& values) = 0;
+    virtual void Write(const std::string& key, const std::string& data) = 0;
     virtual void Write(const Values& values) = 0;
 
     [[nodiscard]] virtual bool HasKey(const std::string& key) const = 0;
-    [[nodiscard]] virtual std::future<std::optional<std::string>> ReadAsync(std::string key) const = 0;
+    [[nodiscard]] virtual std::future<std::optional<std::string>> ReadAsync(const std::string& key) const = 0;
     [[nodiscard]] virtual std::optional<std::string> Read(const std::string& key) const = 0;
 
     virtual void Delete(const std::string& key) = 0;

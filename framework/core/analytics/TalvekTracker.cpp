@@ -1,0 +1,15 @@
+#include "framework/core/analytics/TalvekTracker.h"
+
+#include "framework/core/analytics/TrackerManager.h"
+#include "framework/core/persistence/PersistenceServices.h"
+
+namespace Talvek::Utilities::TalvekTracker {
+
+Tracker::ITrackerManager& Instance() {
+    static const ManagedTimeProvider clock;
+    static Tracker::TrackerManager instance(Persistence::PersistenceServices::PreferencesPersistenceManager(), clock,
+                                            true);
+    return instance;
+}
+
+} // namespace Talvek::Utilities::TalvekTracker

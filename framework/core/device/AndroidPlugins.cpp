@@ -1,0 +1,112 @@
+#include "framework/core/device/AndroidPlugins.h"
+
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "engine/system/device/Application.h"
+#include "platform/Current.h"
+#include "platform/IAndroid.h"
+
+namespace Talvek::Utilities::AndroidPlugins {
+namespace {
+
+using Platform::AndroidObject;
+using Platform::AndroidText;
+
+AndroidObject activity;
+
+/// Implements the plugin library's callback interface.
+template <class T>
+class AndroidPluginCallback : public Platform::IAndroidObject {
+public:
+    explicit AndroidPluginCallback(std::function<void(const T&)> callback) : callback(std::move(callback)) {}
+
+    Platform::AndroidValue Call(std::string_view method, const Platform::AndroidArguments& arguments) override {
+        if (method != "onCallback") {
+            RefuseMember(method);
+        }
+        if (callback) {
+            const T* result = std::get_if<T>(&arguments.at(0));
+            callback(result ? *result : T());
+        }
+        return {};
+    }
+
+    Platform::AndroidValue Get(std::string_view field) override { RefuseMember(field); }
+
+private:
+    static constexpr std::string_view Interface = "com.rarazuvovavodo.shared.interfaces.Callback";
+
+    [[noreturn]] static void RefuseMember(std::string_view name) {
+        throw std::invalid_argument(fmt::format("{} has no member {}", Interface, name));
+    }
+
+    std::function<void(const T&)> callback;
+};
+
+AndroidObject CreatePlugin(std::string_view className) {
+    AndroidObject plugin = Platform::Current<Platform::IAndroid>().NewObject(className);
+    plugin->Call("setActivity", {activity});
+    return plugin;
+}
+
+Platform::IAndroidObject& AndroidIdInstance() {
+    static const auto plugin = CreatePlugin("com.rarazuvovavodo.androidid.AndroidIdInstance");
+    return *plugin;
+}
+
+Platform::IAndroidObject& AndroidShortcutInstance() {
+    static const auto plugin = CreatePlugin("com.rarazuvovavodo.shortcut.AndroidShortcutInstance");
+    return *plugin;
+}
+
+Platform::IAndroidObject& NativeUIInstance() {
+    static const auto plugin = CreatePlugin("com.rarazuvovavodo.native_ui.NativeUIInstance");
+    return *plugin;
+}
+
+} // namespace
+
+void Init() {
+    activity = Platform::Current<Platform::IAndroid>().CurrentActivity();
+}
+
+std::string GetDeviceId() {
+    return AndroidText(AndroidIdInstance().Call("getDeviceId"));
+}
+
+void GetAppSetId(std::function<void(const std::string&)> callback) {
+    AndroidIdInstance().Call("getAppSetId", {std::make_shared<AndroidPluginCallback<std::string>>(std::move(callback))});
+}
+
+std::optional<AndroidAdidInfo> GetAdidInfo() {
+    const Platform::AndroidValue result = AndroidIdInstance().Call("getAdidInfo");
+    if (std::holds_alternative<std::monostate>(result)) {
+        return std::nullopt;
+    }
+    auto& info = *std::get<AndroidObject>(result);
+    return AndroidAdidInfo{AndroidText(info.Call("getAdid")), std::get<bool>(info.Call("isLimitAdTrackingEnabled"))};
+}
+
+void OpenSettings() {
+    AndroidShortcutInstance().Call("openSettings");
+}
+
+void OpenPrivacySettings() {
+    AndroidShortcutInstance().Call("openPrivacySettings");
+}
+
+void OpenAdsSettings() {
+    AndroidShortcutInstance().Call("openAdsSettings");
+}
+
+void OpenAppSettings() {
+    AndroidShortcutInstance().Call("openAppSettings", {std::string(Engine::Application::Identifier)});
+}
+
+void DisplayToast(const std::string& message) {
+    NativeUIInstance().Call("displayToast", {message});
+}
+
+} // namespace Talvek::Utilities::AndroidPlugins

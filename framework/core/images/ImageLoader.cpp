@@ -1,0 +1,83 @@
+#include "framework/core/images/ImageLoader.h"
+
+#include <algorithm>
+
+#include "engine/base/Url.h"
+#include "framework/core/images/ImageLoaderManager.h"
+
+namespace Talvek::Persistence {
+
+void ImageLoader::SetUrl(std::string value) {
+    url = std::move(value);
+    if (!IsActiveAndEnabled() || !Engine::Url::IsAbsolute(url)) {
+        return;
+    }
+    Unregister();
+    previousRegisteredUrl = url;
+    manager->Register(url);
+    manager->LoadImage(url, Engine::FromSeconds(CacheDurationInSeconds), IsLoadedPermanently, PermanentNamespace);
+}
+
+void ImageLoader::OnCreate() {
+    manager = ImageLoaderManager::Instance();
+    SetSprite(defaultSprite);
+}
+
+void ImageLoader::OnEnable() {
+    broadcasts += manager->OnLoaded.Subscribe(this, &ImageLoader::OnImageLoaded);
+    broadcasts += manager->OnError.Subscribe(this, &ImageLoader::OnImageError);
+    SetUrl(url);
+}
+
+void ImageLoader::OnDisable() {
+    Unregister();
+    broadcasts = {};
+}
+
+void ImageLoader::OnImageLoaded(const std::string& loadedUrl, const Engine::Sprite& sprite) {
+    if (loadedUrl == url) {
+        loadedTexture = sprite.texture;
+        SetSprite(sprite);
+        OnLoaded.Raise();
+    }
+}
+
+void ImageLoader::OnImageError(const std::string& failedUrl) {
+    if (failedUrl == url) {
+        SetSprite(errorSprite);
+        OnError.Raise();
+    }
+}
+
+void ImageLoader::SetSprite(const Engine::Sprite& sprite) {
+    Engine::Image* image = Source();
+    if (!sprite || !image) {
+        return;
+    }
+    image->SetSprite(sprite);
+    image->SetPreserveAspect(keepAspectRatio);
+    if (fitToContent && sprite != loadingSprite && sprite != errorSprite) {
+        FitTo(*sprite.texture);
+    }
+}
+
+void ImageLoader::FitTo(const Engine::Texture& texture) {
+    const Engine::Vec2 room = Rectangle().Size();
+    const Engine::Vec2 picture(static_cast<float>(texture.Width()), static_cast<float>(texture.Height()));
+    Rectangle().SetAnchors(Engine::Anchor::Center, Engine::Anchor::Center);
+    Rectangle().SetPivot(Engine::Anchor::Center);
+    Rectangle().SetSizeDelta(picture * std::min(room.x / picture.x, room.y / picture.y));
+}
+
+void ImageLoader::Unregister() {
+    if (manager) {
+        manager->Unregister(std::exchange(previousRegisteredUrl, {}), IsLoadedPermanently);
+    }
+    // The image shares the texture: left there, it would stay in memory and show while the next picture loads.
+    const Engine::TexturePtr texture = std::exchange(loadedTexture, {}).lock();
+    if (Engine::Image* image = Source(); texture && !IsLoadedPermanently && image && image->Sprite().texture == texture) {
+        image->SetSprite(defaultSprite);
+    }
+}
+
+} // namespace Talvek::Persistence

@@ -1,0 +1,89 @@
+#include "framework/core/images/Texture2DPersistenceManager.h"
+
+#include <fmt/format.h>
+
+#include "framework/core/images/ImageConstantes.h"
+#include "framework/core/persistence/serialization/Texture2DSerializer.h"
+#include "framework/core/persistence/storage/IDataStorage.h"
+
+namespace Talvek::Persistence {
+namespace {
+
+std::string_view ExtensionOf(std::string_view contentType) {
+    for (const auto& [type, extension] : ImageConstantes::ImageExtensionByContentType) {
+        if (type == contentType) {
+            return extension;
+        }
+    }
+    return ".png";
+}
+
+} // namespace
+
+AbstractTexture2DPersistenceManager::AbstractTexture2DPersistenceManager(std::shared_ptr<IPersistenceManager> index,
+                                                                         const ITexture2DSerializer& serializer,
+                                                                         IDataStorage& storage)
+    : index(std::move(index)), serializer(serializer), storage(storage) {}
+
+std::string AbstractTexture2DPersistenceManager::FilePathOf(std::string_view key, std::string_view extension) const {
+    return fmt::format("{}/{}{}", index->DataPath(), key, extension);
+}
+
+void AbstractTexture2DPersistenceManager::WriteFile(const std::string& filePath, const Engine::Texture& texture,
+                                                    std::string_view contentType) const {
+    storage.Write(filePath, serializer.Serialize(texture, contentType));
+}
+
+Engine::TexturePtr AbstractTexture2DPersistenceManager::ReadFile(const std::string& filePath) const {
+    return serializer.Deserialize(storage.Read(filePath));
+}
+
+void Texture2DPersistenceManager::SaveImage(const std::string& key, std::string_view /*repositoryId*/,
+                                            const Engine::Texture& texture2D, std::string_view contentType,
+                                            std::optional<Engine::TimeSpan> expiration) {
+    const SpriteData entry{FilePathOf(key, ExtensionOf(contentType))};
+    WriteFile(entry.FilePath, texture2D, contentType);
+    PersistenceManager().Set(key, entry, expiration);
+}
+
+Engine::TexturePtr Texture2DPersistenceManager::GetImage(const std::string& key, std::string_view repositoryId) {
+    if (IsCacheValid(key, repositoryId)) {
+        const auto entry = PersistenceManager().GetData<std::optional<SpriteData>>(key);
+        return entry ? ReadFile(entry->FilePath) : nullptr;
+    }
+    if (PersistenceManager().HasKey(key)) {
+        DeleteFilesOf(key);
+    }
+    PersistenceManager().Clear(key);
+    return nullptr;
+}
+
+bool Texture2DPersistenceManager::IsCacheValid(const std::string& key, std::string_view /*repositoryId*/) const {
+    return PersistenceManager().IsCacheValid(key);
+}
+
+// By the key and not by the path in the index, which could name any other file.
+void Texture2DPersistenceManager::DeleteFilesOf(const std::string& key) const {
+    for (const auto& [contentType, extension] : ImageConstantes::ImageExtensionByContentType) {
+        BinaryDataStorage().Delete(FilePathOf(key, extension));
+    }
+}
+
+Texture2DNoExpirationPersistenceManager::Texture2DNoExpirationPersistenceManager(
+    std::shared_ptr<IPersistenceManager> index, const ITexture2DSerializer& serializer, IDataStorage& storage,
+    std::string fileExtension)
+    : AbstractTexture2DPersistenceManager(std::move(index), serializer, storage),
+      fileExtension(std::move(fileExtension)) {}
+
+void Texture2DNoExpirationPersistenceManager::SaveImage(const std::string& key, std::string_view /*repositoryId*/,
+                                                        const Engine::Texture& texture2D, std::string_view contentType,
+                                                        std::optional<Engine::TimeSpan> /*expiration*/) {
+    WriteFile(FilePathOf(key, fileExtension), texture2D, contentType);
+}
+
+Engine::TexturePtr Texture2DNoExpirationPersistenceManager::GetImage(const std::string& key,
+                                                                     std::string_view /*repositoryId*/) {
+    return ReadFile(FilePathOf(key, fileExtension));
+}
+
+} // namespace Talvek::Persistence
