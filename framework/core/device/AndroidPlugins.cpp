@@ -77,7 +77,8 @@ std::string GetDeviceId() {
 }
 
 void GetAppSetId(std::function<void(const std::string&)> callback) {
-    AndroidIdInstance().Call("getAppSetId", {std::make_shared<AndroidPluginCallback<std::string>>(std::move(callback))});
+    AndroidIdInstance().Call("getAppSetId",
+                             {std::make_shared<AndroidPluginCallback<std::string>>(std::move(callback))});
 }
 
 std::optional<AndroidAdidInfo> GetAdidInfo() {

@@ -34,8 +34,8 @@ Platform::IAndroid& Android() {
 
 std::string AndroidId() {
     const AndroidObject secure = Android().FindClass("android.provider.Settings$Secure");
-    return AndroidText(
-        secure->Call("getString", {Android().CurrentActivity()->Call("getContentResolver"), secure->Get("ANDROID_ID")}));
+    return AndroidText(secure->Call(
+        "getString", {Android().CurrentActivity()->Call("getContentResolver"), secure->Get("ANDROID_ID")}));
 }
 
 std::string HardwareAddressOrGuid() {
@@ -57,9 +57,9 @@ void ReadAdvertisingInfo() {
 } // namespace
 
 std::string GetUserAgent() {
-    static const std::string userAgent =
-        fmt::format("{0}Player/{1} ({0}WebRequest/1.0, libcurl/7.52.0-DEV) / {2} / android / {3}",
-                    Engine::Application::Name, Engine::Application::Version(), Device::OperatingSystem(), Device::Model());
+    static const std::string userAgent = fmt::format(
+        "{0}Player/{1} ({0}WebRequest/1.0, libcurl/7.52.0-DEV) / {2} / android / {3}", Engine::Application::Name,
+        Engine::Application::Version(), Device::OperatingSystem(), Device::Model());
     return userAgent;
 }
 

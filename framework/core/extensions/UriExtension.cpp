@@ -45,7 +45,8 @@ std::string BuildUrl(std::string_view uri, const Parameters& parameters) {
     }
     std::string query;
     for (const auto& [name, value] : merged) {
-        query += fmt::format("{}{}={}", query.empty() ? '?' : '&', Engine::Url::Escape(name), Engine::Url::Escape(value));
+        query +=
+            fmt::format("{}{}={}", query.empty() ? '?' : '&', Engine::Url::Escape(name), Engine::Url::Escape(value));
     }
     return fmt::format("{}{}{}", parts.address, query, parts.fragment);
 }

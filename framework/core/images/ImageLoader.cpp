@@ -75,7 +75,8 @@ void ImageLoader::Unregister() {
     }
     // The image shares the texture: left there, it would stay in memory and show while the next picture loads.
     const Engine::TexturePtr texture = std::exchange(loadedTexture, {}).lock();
-    if (Engine::Image* image = Source(); texture && !IsLoadedPermanently && image && image->Sprite().texture == texture) {
+    if (Engine::Image* image = Source();
+        texture && !IsLoadedPermanently && image && image->Sprite().texture == texture) {
         image->SetSprite(defaultSprite);
     }
 }

@@ -136,9 +136,10 @@ Engine::TexturePtr ImageLoaderManager::ReadFromDisk(const ImageLoadingData& item
 
 void ImageLoaderManager::Download(const ImageLoadingData& item) {
     isLoading.insert(item.Hash);
-    Utilities::WebRequestUtilities::GetTexture(
-        item.Url,
-        Engine::Bind(this, [this, item](const Utilities::WebRequest& download) { OnTextureDownloaded(item, download); }));
+    Utilities::WebRequestUtilities::GetTexture(item.Url,
+                                               Engine::Bind(this, [this, item](const Utilities::WebRequest& download) {
+                                                   OnTextureDownloaded(item, download);
+                                               }));
 }
 
 void ImageLoaderManager::OnTextureDownloaded(const ImageLoadingData& item, const Utilities::WebRequest& download) {

@@ -16,9 +16,8 @@ void LogEnd(const WebRequest& call) {
     const Http::Response& response = call.response;
     const std::string_view path = AbsolutePath(call.request.url);
     if (response.result == Http::Result::Success) {
-        Engine::Log::Info(
-            "WebRequestUtilities - EndRequest() - Request succeeded in {0}ms, responseCode={1}, path={2}",
-            response.totalTime / std::chrono::milliseconds(1), response.statusCode, path);
+        Engine::Log::Info("WebRequestUtilities - EndRequest() - Request succeeded in {0}ms, responseCode={1}, path={2}",
+                          response.totalTime / std::chrono::milliseconds(1), response.statusCode, path);
     } else {
         Engine::Log::Error(
             "WebRequestUtilities - EndRequest() - Request failed, result={0}, error={1}, responseCode={2}, path={3}",
