@@ -3,6 +3,7 @@
 #include "engine/system/media/Audio.h"
 #include "engine/ui/effects/Transition.h"
 #include "framework/ui/navigation/BackButtonHandler.h"
+#include "game/scenes/kit/WorldThemes.h"
 
 namespace Zelto {
 
@@ -79,7 +80,7 @@ GradientFill& Sky(SceneObject& root) {
 
 SceneObject& ScreenFrame(SceneObject& root) {
     root.Add<BackButtonHandler>();
-    Sky(root);
+    WorldThemes::Follow(root, {.ThemeElementConfig = WorldThemes::Sky(), .GradientFills = {Sky(root)}});
 
     SceneObject& page = root.AddChild("Page");
     auto& fade = page.Add<FadeTransition>();
