@@ -29,7 +29,9 @@ Program::Program(const Options& options) {
     settings.serverAddress = options.server.empty()
                                  ? builtInServer.emplace(options.pack, Folders::Data() / "uploads").Address()
                                  : options.server.substr(0, options.server.find_last_not_of('/') + 1);
-    Platform::Desktop::Install({.serverUrl = settings.serverAddress});
+    Platform::Desktop::Install({.serverUrl = settings.serverAddress,
+                                .isServerBuiltIn = options.server.empty(),
+                                .openNotification = options.openedNotification});
     Instantiate(DebugConsole::Build);
     options.loadFirstScene(settings);
 }

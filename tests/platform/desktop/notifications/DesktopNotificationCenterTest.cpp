@@ -1,0 +1,151 @@
+#include "platform/desktop/notifications/DesktopNotificationCenter.h"
+
+#include <cstdio>
+
+#include <sdbus-c++/sdbus-c++.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+
+#include "engine/system/storage/Files.h"
+#include "tests/support/Fixtures.h"
+
+namespace Platform::Desktop {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+
+constexpr const char* Service = "org.freedesktop.Notifications";
+
+/// For what another thread or process does.
+bool Eventually(const std::function<bool()>& done) {
+    for (int attempt = 0; attempt < 6000 && !done(); ++attempt) {
+        std::this_thread::sleep_for(10ms);
+    }
+    return done();
+}
+
+/// A session bus of the test's own, which lasts until its input is closed.
+class PrivateBus {
+public:
+    explicit PrivateBus(const std::filesystem::path& folder)
+        : session(popen(fmt::format("cd '{}' && dbus-run-session -- sh -c "
+                                    "'printf %s \"$DBUS_SESSION_BUS_ADDRESS\" >new && mv new address && cat'",
+                                    folder.string())
+                            .c_str(),
+                        "w"),
+                  pclose) {
+        EXPECT_TRUE(Eventually([&] { return exists(folder / "address"); }));
+        setenv("DBUS_SESSION_BUS_ADDRESS", Engine::Files::Read(folder / "address").value_or("disabled:").c_str(), 1);
+    }
+
+private:
+    std::unique_ptr<FILE, int (*)(FILE*)> session;
+};
+
+/// The desktop's side of the notification service. It answers only inside `Pump`.
+struct NotificationDaemon {
+    NotificationDaemon() {
+        using Text = const std::string&;
+        object->registerMethod("Notify").onInterface(Service).implementedAs(
+            [this](Text, std::uint32_t, Text, Text title, Text body, const std::vector<std::string>&,
+                   const std::map<std::string, sdbus::Variant>&, std::int32_t) {
+                calls.push_back(title + ": " + body);
+                return ++lastHandle;
+            });
+        object->registerMethod("CloseNotification").onInterface(Service).implementedAs([this](std::uint32_t handle) {
+            calls.push_back(fmt::format("close {}", handle));
+        });
+        object->registerSignal("ActionInvoked").onInterface(Service).withParameters<std::uint32_t, std::string>();
+        object->finishRegistration();
+    }
+
+    void Click(std::uint32_t handle) const {
+        object->emitSignal("ActionInvoked").onInterface(Service).withArguments(handle, std::string("default"));
+    }
+
+    bool Pump(const std::function<bool()>& done) const {
+        return Eventually([&] {
+            connection->processPendingRequest();
+            Testing::EngineTest::Frames(1, 0.5F);
+            return done();
+        });
+    }
+
+    std::unique_ptr<sdbus::IConnection> connection = sdbus::createSessionBusConnection(Service);
+    std::unique_ptr<sdbus::IObject> object = sdbus::createObject(*connection, "/org/freedesktop/Notifications");
+    std::vector<std::string> calls;
+    std::uint32_t lastHandle = 40;
+};
+
+struct DesktopNotificationCenterTest : Testing::EngineTest {
+    DesktopNotificationCenterTest() { center.RegisterChannel({.id = "main"}); }
+
+    void Send(int gameId, const std::string& title, Engine::TimeSpan delay) {
+        center.Send({.title = title,
+                     .text = "Q&A <3",
+                     .intentData = fmt::format(R"({{"id":{}}})", gameId),
+                     .fireTime = Engine::DateTime::Now() + delay},
+                    "main", {});
+    }
+
+    DesktopNotificationCenter center;
+};
+
+TEST_F(DesktopNotificationCenterTest, ShowsWhatIsDueAndOpensAClickedOneOnce) {
+    const PrivateBus bus(data.Path());
+    NotificationDaemon daemon;
+    std::vector<std::string> opened;
+    center.OnReceived.Connect([&](const SentNotification& sent) { opened.push_back(sent.notification.title); });
+    Send(1, "Tomorrow", 24h);
+    Send(2, "First", 1s);
+    Send(3, "Second", 2s);
+    Send(4, "Third", 3s);
+    ASSERT_TRUE(daemon.Pump([&] { return daemon.calls.size() == 3; }));
+    EXPECT_EQ(daemon.calls.front(), "First: Q&amp;A &lt;3");
+    EXPECT_FALSE(center.LastOpened());
+
+    for (const std::uint32_t handle : {7, 41, 41, 42}) {
+        daemon.Click(handle);
+    }
+    ASSERT_TRUE(daemon.Pump([&] { return opened.size() >= 2; }));
+    EXPECT_THAT(opened, ElementsAre("First", "Second"));
+
+    center.CancelAllDisplayed();
+    ASSERT_TRUE(daemon.Pump([&] { return daemon.calls.size() == 4; }));
+    EXPECT_EQ(daemon.calls.back(), "close 43");
+    EXPECT_EQ(DesktopNotificationCenter(1).LastOpened().value().notification.title, "Tomorrow");
+}
+
+TEST_F(DesktopNotificationCenterTest, GoesOnWithoutABus) {
+    Send(1, "Lost", 1s);
+    Wait(2);
+    EXPECT_TRUE(Eventually([this] { return log.Contains("not available"); }));
+    EXPECT_TRUE(DesktopNotificationCenter(1).LastOpened());
+}
+
+TEST_F(DesktopNotificationCenterTest, IsNotHeldUpByABusThatNeverAnswers) {
+    // It stays open, so that the centre is destroyed while its thread still waits.
+    const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{.sun_family = AF_UNIX};
+    const std::string path = data.Path() / "bus";
+    path.copy(address.sun_path, sizeof(address.sun_path) - 1);
+    ASSERT_EQ(bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+    ASSERT_EQ(listen(listener, 1), 0);
+    setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + path).c_str(), 1);
+
+    Send(1, "Stuck", 1s);
+    Wait(2);
+    center.CancelAllDisplayed();
+    EXPECT_FALSE(log.Contains("not available")) << "The frames have waited for the bus to time out.";
+}
+
+TEST_F(DesktopNotificationCenterTest, StartsAfreshFromADamagedSchedule) {
+    Engine::Files::Write(data.Path() / "notifications.json", "[1,");
+    EXPECT_TRUE(DesktopNotificationCenter().Entries().empty());
+    EXPECT_TRUE(DesktopNotificationCenter().Entries().empty());
+    EXPECT_EQ(log.Take("cannot be read"), 1);
+}
+
+} // namespace
+} // namespace Platform::Desktop
