@@ -89,8 +89,10 @@ void PaintMasked(Painter& painter, const Mesh& shape, Brush brush, const Materia
     brush.ramp = {{{material.Get("_ColorA", Colors::White), material.Get("_ColorB", Colors::White)}},
                   heightOf("_ColorStart", 0),
                   heightOf("_ColorEnd", 1)};
-    for (Vec2 index; index.y * tile.y < rect.size.y; ++index.y) {
-        for (index.x = 0; index.x * tile.x < rect.size.x; ++index.x) {
+    const auto fraction = [](float tiles) { return tiles - std::floor(tiles); };
+    const Vec2 first(-fraction(shares[2]), -fraction(shares[3]));
+    for (Vec2 index = first; index.y * tile.y < rect.size.y; ++index.y) {
+        for (index.x = first.x; index.x * tile.x < rect.size.x; ++index.x) {
             brush.pictureRect = {rect.min + index * tile, tile};
             painter.Fill(shape.Crop(brush.pictureRect), brush);
         }

@@ -18,7 +18,7 @@ struct Material {
         /// Turns grey by "_IsActive" and pale by "_WhiteFactor", each from 0 to 1.
         Washed,
         /// Shows "_MaskTex", tiled by "_OnMainTextureMaskUV", in a blend from "_ColorA" at the height "_ColorStart" to
-        /// "_ColorB" at "_ColorEnd".
+        /// "_ColorB" at "_ColorEnd". The tiling is a tile's share of the width and the height, then an offset in tiles.
         Masked,
     };
     using Vec4 = std::array<float, 4>;

@@ -49,6 +49,8 @@ constexpr float SheetWidth = 880;
 constexpr float SheetRadius = 56;
 constexpr float PopupIconSize = 210;
 
+} // namespace
+
 SceneObject& Sheet(SceneObject& parent, const PopupLook& look) {
     Image& paper = Surface(parent, "Sheet", Theme::White, SheetRadius);
     paper.raycastTarget = true;
@@ -68,7 +70,11 @@ SceneObject& Sheet(SceneObject& parent, const PopupLook& look) {
     return sheet;
 }
 
-} // namespace
+Engine::Button& Cross(SceneObject& sheet) {
+    Engine::Button& cross = RoundButton(sheet, "Close", "close", Theme::Lavender, Theme::Muted);
+    Floating(cross.Object()).Transform().Pin(Anchor::TopRight, {88, 88}, {-24, -24});
+    return cross;
+}
 
 GradientFill& Sky(SceneObject& root) {
     Image& sky = Surface(root, "Sky", Theme::White);
@@ -106,8 +112,7 @@ PopupParts PopupShell(SceneObject& root, PopupView& popup, const PopupLook& look
     SceneObject& content = root.AddChild("Content");
     SceneObject& sheet = Sheet(content, look);
 
-    Engine::Button& close = RoundButton(sheet, "Close", "close", Theme::Lavender, Theme::Muted);
-    Floating(close.Object()).Transform().Pin(Anchor::TopRight, {88, 88}, {-24, -24});
+    Engine::Button& close = Cross(sheet);
     close.Object().SetActive(look.closeButton);
 
     auto& transition = root.Add<UITransition>();

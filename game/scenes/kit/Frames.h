@@ -43,6 +43,11 @@ struct PopupLook {
     bool closeButton = true;
 };
 
+/// The white column in the middle of a popup, with its icon and its title.
+SceneObject& Sheet(SceneObject& parent, const PopupLook& look);
+/// The round button in the corner of a sheet.
+Engine::Button& Cross(SceneObject& sheet);
+
 struct PopupParts {
     /// A column that is as high as its content.
     SceneObject& sheet;

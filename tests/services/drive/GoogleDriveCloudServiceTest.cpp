@@ -69,7 +69,7 @@ public:
 
     int tokensGiven = 0;
     int completions = 0;
-    Action complete = [this] { ++completions; };
+    Engine::Action complete = [this] { ++completions; };
     std::vector<std::string> pages;
     Subscription browser = Shell::OnUrlOpened.Subscribe([this](const std::string& url) { pages.push_back(url); });
     Testing::TestServer server;
@@ -82,7 +82,7 @@ public:
     std::optional<GoogleDriveCloudService> service;
 
 private:
-    Value NextTokens() {
+    ValueMap NextTokens() {
         ValueMap tokens{{"access_token", fmt::format("access-{}", ++tokensGiven)}, {"expires_in", 3600}};
         if (tokensGiven == 1) {
             tokens.insert_or_assign("refresh_token", "refresh-1");
@@ -189,24 +189,20 @@ TEST_F(GoogleDriveCloudServiceTest, AnIdCannotChangeTheQuery) {
 
 TEST_F(GoogleDriveCloudServiceTest, DownloadsInChunksAndOnlyIntoTheDestination) {
     SignIn();
-    server.On("/drive/v3/files/f", [](const Request& request) {
-        const bool isFirst = request.headers.at("range") == "bytes=0-3";
-        return Reply{.status = 206,
-                     .body = isFirst ? "0123" : "45",
-                     .headers = {{"Content-Range", isFirst ? "bytes 0-3/6" : "bytes 4-5/6"}}};
-    });
+    // The server cuts each range out of the body.
+    server.On("/drive/v3/files/f", Reply{.status = 206, .body = "01234567"});
     const fs::path folder = data.Path() / "downloads";
     const fs::path outside = data.Path() / "evil.apk";
     for (const std::string& name : {std::string("game.apk"), std::string("../evil.apk"), outside.string()}) {
         service->DownloadFile(GoogleDriveFile({.id = "f", .name = name}), folder, complete);
     }
-    EXPECT_EQ(Files::Read(folder / "game.apk"), "012345");
+    EXPECT_EQ(Files::Read(folder / "game.apk"), "01234567");
     EXPECT_FALSE(fs::exists(outside));
     EXPECT_EQ(log.Take("WriteAllBytes failed"), 2);
     EXPECT_EQ(completions, 3);
 
     EXPECT_THROW(service->DownloadFile(GoogleDriveFile({.id = "gone", .name = "game.apk"}), folder, {}), DriveError);
-    EXPECT_EQ(Files::Read(folder / "game.apk"), "012345");
+    EXPECT_EQ(Files::Read(folder / "game.apk"), "01234567");
 }
 
 TEST_F(GoogleDriveCloudServiceTest, UploadsAFoldersBuildsIntoFoldersThatItMakes) {
