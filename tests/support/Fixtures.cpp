@@ -46,9 +46,7 @@ EngineTest::EngineTest() {
     setenv("LC_ALL", "en_US.UTF-8", 1);
     unsetenv("LANGUAGE");
     // Nothing that a test does may show on the desktop of whoever runs it.
-    if (!std::getenv("BRINDLEMOOR_TEST_BUS")) {
-        setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
-    }
+    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
     WallClock::Set(StartTime());
     EXPECT_TRUE(Folders::UseData(data.Path()));
 }
