@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <memory>
 
 #include <fmt/format.h>
 #include <unicode/dcfmtsym.h>
+#include <unicode/decimfmt.h>
 
 #include "engine/base/Regex.h"
 #include "engine/base/Text.h"
@@ -109,13 +111,27 @@ Shape ReadCustomPattern(std::string_view pattern) {
     return shape;
 }
 
+void AddCurrencySign(Shape& shape, const Culture& culture) {
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<icu::NumberFormat> format(
+        icu::NumberFormat::createCurrencyInstance(icu::Locale(culture.Name().c_str()), status));
+    const auto* decimal = dynamic_cast<const icu::DecimalFormat*>(format.get());
+    if (culture.Name().empty() || !decimal) {
+        shape.prefix = "¤";
+        return;
+    }
+    icu::UnicodeString affix;
+    decimal->getPositivePrefix(affix).toUTF8String(shape.prefix);
+    decimal->getPositiveSuffix(affix).toUTF8String(shape.suffix);
+}
+
 std::string FormatStandard(const Value& number, char letter, std::optional<int> precision, const Culture& culture) {
     const int decimals = precision.value_or(2);
     Shape shape{.minDecimals = decimals, .maxDecimals = decimals, .grouped = true};
     const auto* integer = number.If<std::int64_t>();
     switch (std::toupper(letter)) {
     case 'C':
-        shape.prefix = "¤";
+        AddCurrencySign(shape, culture);
         return Spell(number, shape, culture);
     case 'F':
         shape.grouped = false;

@@ -1,0 +1,96 @@
+#include "framework/core/analytics/TrackerManager.h"
+
+#include "engine/system/storage/Preferences.h"
+#include "framework/core/analytics/FakeTracker.h"
+#include "framework/core/persistence/PersistenceServices.h"
+#include "tests/support/Fixtures.h"
+
+namespace Talvek::Tracker {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+
+class Recorder : public Utilities::FakeTracker {
+public:
+    Recorder(std::string id, std::vector<std::string>& calls) : id(std::move(id)), calls(calls) {}
+
+    void TrackEvent(const std::string& name, const Engine::ValueMap& /*parameters*/) override { Note(name); }
+    void TrackUserProperty(const std::string& name, const Engine::Value& value) override {
+        Note(name + "=" + Engine::WriteJson(value));
+    }
+    float TrackTimer(const std::string& name, float time) override {
+        Note(fmt::format("{} {}", name, time));
+        return -1;
+    }
+
+private:
+    void Note(const std::string& call) { calls.push_back(id + call); }
+
+    std::string id;
+    std::vector<std::string>& calls;
+};
+
+class TrackerManagerTest : public Testing::EngineTest {
+public:
+    TrackerManagerTest() { manager.AddTracker(recorder); }
+
+    std::vector<std::string> calls;
+    std::shared_ptr<Recorder> recorder = std::make_shared<Recorder>("", calls);
+    Utilities::FakeTimeProvider clock{StartTime()};
+    TrackerManager manager{Persistence::PersistenceServices::PreferencesPersistenceManager(), clock, true};
+};
+
+TEST_F(TrackerManagerTest, LogsEachNamedCallAndHandsItToEachBackEndOnceInOrder) {
+    manager.AddTracker(std::make_shared<Recorder>("second ", calls));
+    manager.AddTracker(recorder);
+    manager.TrackEvent("");
+    manager.TrackEvent("won", {{"level", 2}});
+    manager.TrackAdRevenue(0.0123456, "home", "banner", "USD", {});
+
+    EXPECT_THAT(calls, ElementsAre("won", "second won"));
+    EXPECT_EQ(manager.GetTracker<Recorder>(), recorder);
+    EXPECT_TRUE(log.Contains(R"(TrackerManager - TrackEvent() won parameters={"level":2})"));
+    EXPECT_TRUE(log.Contains("TrackerManager - TrackAdRevenue() +0.01235 USD (home/banner)"));
+}
+
+TEST_F(TrackerManagerTest, SendsAUserPropertyOnlyWhenItsTextChanges) {
+    for (const Engine::Value& value : Engine::ValueList{"", "", 1, "1", "Y"}) {
+        manager.TrackUserProperty("p", value);
+    }
+    EXPECT_THAT(calls, ElementsAre(R"(p="")", "p=1", R"(p="Y")"));
+}
+
+TEST_F(TrackerManagerTest, ARunningTimerReplacesTheCallersTimeOnce) {
+    manager.StartTimer("load");
+    clock.Add(5s);
+    manager.StartTimer("load");
+    clock.Add(1500ms);
+    EXPECT_EQ(manager.TrackTimer("load", 9), 1.5F);
+    manager.TrackTimer("load", 9);
+    manager.StartTimer("load");
+    manager.CancelTimer("load");
+    manager.TrackTimer("load", 7);
+
+    EXPECT_THAT(calls, ElementsAre("load 1.5", "load 9", "load 7"));
+}
+
+TEST_F(TrackerManagerTest, AOnceOnlyEventStaysSentAfterARestart) {
+    manager.TrackEventOnce("first");
+    const auto freshStore = Persistence::PersistenceServices::CreatePreferencesPersistenceManager();
+    TrackerManager restarted(*freshStore, clock, false);
+    restarted.AddTracker(recorder);
+    restarted.TrackEventOnce("first");
+
+    EXPECT_THAT(calls, ElementsAre("first"));
+    EXPECT_EQ(Engine::Preferences::GetString("__track_first_once__"), R"("1")");
+}
+
+TEST_F(TrackerManagerTest, ErrorCodesNeverChange) {
+    EXPECT_EQ(manager.GetErrorCode(""), "");
+    // The hash of "a" is E40C292C, which is negative.
+    EXPECT_EQ(manager.GetErrorCode("a"), "1BF3D");
+}
+
+} // namespace
+} // namespace Talvek::Tracker

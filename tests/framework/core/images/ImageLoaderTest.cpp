@@ -1,0 +1,207 @@
+#include "framework/core/images/ImageLoader.h"
+
+#include "engine/system/storage/Files.h"
+#include "framework/core/extensions/StringExtension.h"
+#include "framework/core/images/ImageLoaderManager.h"
+#include "framework/core/images/Texture2DPersistenceManager.h"
+#include "framework/core/persistence/PersistenceServices.h"
+#include "tests/support/Fixtures.h"
+#include "tests/support/TestServer.h"
+
+namespace Talvek::Persistence {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::HasSubstr;
+namespace Files = Engine::Files;
+
+Engine::TexturePtr Picture(int width, int height) {
+    return std::make_shared<Engine::Texture>(width, height, std::vector<std::uint8_t>(width * height * 4, 255));
+}
+
+class ImageLoaderTest : public Testing::EngineTest {
+public:
+    ImageLoaderTest() {
+        Restart();
+        for (const char* path : {"/a", "/b", "/c"}) {
+            server.On(path, {.body = png, .contentType = "image/png"});
+        }
+    }
+
+    static void Restart(int slots = 3) {
+        Engine::Scene::Current().Load([] {});
+        ImageLoaderManager::Create(PersistenceServices::CreateTexture2DPersistenceManager("images", false), slots);
+    }
+
+    ImageLoader& Show(const std::string& path, const std::function<void(ImageLoader&)>& setUp = [](auto&) {}) {
+        return Spawn<ImageLoader>([&](ImageLoader& loader) {
+            loader.Object().Add<Engine::Image>();
+            loader.url = server.Url(path);
+            loader.errorSprite = broken;
+            setUp(loader);
+        });
+    }
+
+    static std::string Origin(const ImageLoader& loader) {
+        const Engine::Sprite& sprite = loader.Source()->Sprite();
+        return sprite ? sprite.texture->Name() : "nothing";
+    }
+
+    [[nodiscard]] std::string Hash(const std::string& path) const {
+        return Utilities::Misc::ClassExtention::StringExtension::ConvertStringToHash(server.Url(path));
+    }
+
+    Testing::TestServer server;
+    const std::string png = Picture(8, 4)->EncodePng();
+    const Engine::Sprite broken{Picture(1, 1)};
+    const std::filesystem::path folder = data.Path() / "images";
+};
+
+TEST_F(ImageLoaderTest, LoadersOfOneUrlShareADownloadAndTheLastOneFreesIt) {
+    auto& first = Show("/a");
+    auto& second = Show("/a");
+    Frames(3);
+
+    EXPECT_EQ(server.Requests().size(), 1U);
+    EXPECT_EQ(Origin(first), "[WebRequest]_" + server.Url("/a"));
+    EXPECT_EQ(first.Source()->Sprite(), second.Source()->Sprite());
+
+    const std::weak_ptr texture = first.Source()->Sprite().texture;
+    first.Object().SetActive(false);
+    EXPECT_FALSE(texture.expired());
+    second.Object().SetActive(false);
+    EXPECT_TRUE(texture.expired());
+}
+
+TEST_F(ImageLoaderTest, APermanentPictureOutlivesItsLoaders) {
+    auto& loader = Show("/a", [](ImageLoader& each) { each.IsLoadedPermanently = true; });
+    Frames(3);
+    loader.Object().Destroy();
+    Frames();
+
+    EXPECT_THAT(Origin(Show("/a")), HasSubstr("[WebRequest]_"));
+}
+
+TEST_F(ImageLoaderTest, ANewUrlShowsNeitherTheOldPictureNorALateOne) {
+    auto& loader = Show("/a");
+    Frames(3);
+    loader.SetUrl(server.Url("/b"));
+    EXPECT_EQ(Origin(loader), "nothing");
+
+    loader.SetUrl(server.Url("/a"));
+    Frames(3);
+    EXPECT_EQ(Origin(loader), "[Persistence]_" + server.Url("/a"));
+}
+
+TEST_F(ImageLoaderTest, QueuesBeyondItsSlotsAndDropsWhatNobodyWaitsFor) {
+    Restart(1);
+    Show("/a");
+    Show("/b").Object().SetActive(false);
+    auto& last = Show("/c");
+    Frames(5);
+
+    using Request = Testing::TestServer::Request;
+    EXPECT_THAT(server.Requests(),
+                testing::ElementsAre(testing::Field(&Request::path, "/a"), testing::Field(&Request::path, "/c")));
+    EXPECT_THAT(Origin(last), HasSubstr("/c"));
+}
+
+TEST_F(ImageLoaderTest, TheDiskCacheServesTheNextRunUntilItExpires) {
+    const std::string jpeg = Picture(8, 4)->EncodeJpeg(90);
+    server.On("/b", {.body = jpeg, .contentType = "image/jpeg"});
+    server.On("/c", {.body = jpeg, .contentType = "image/jpeg; charset=binary"});
+    Show("/a", [](ImageLoader& loader) { loader.CacheDurationInSeconds = 60; });
+    Show("/b");
+    Show("/c");
+    Frames(3);
+
+    EXPECT_EQ(Files::Read(folder / (Hash("/a") + ".png")), png);
+    EXPECT_EQ(Files::Read(folder / (Hash("/b") + ".jpg")), jpeg);
+    EXPECT_THAT(Files::Read(folder / (Hash("/c") + ".png")), testing::Optional(testing::StartsWith("\x89PNG")));
+    EXPECT_THAT(*Files::Read(folder / "all_data.json"),
+                HasSubstr(R"("Item2":{"FilePath":"images/)" + Hash("/a") + R"(.png"})"));
+
+    Restart();
+    EXPECT_THAT(Origin(Show("/a")), HasSubstr("[Persistence]_"));
+
+    Engine::WallClock::Advance(60s);
+    Restart();
+    auto& expired = Show("/a");
+    EXPECT_FALSE(std::filesystem::exists(folder / (Hash("/a") + ".png")));
+    EXPECT_THAT(Origin(Show("/b")), HasSubstr("[Persistence]_"));
+    Frames(3);
+    EXPECT_THAT(Origin(expired), HasSubstr("[WebRequest]_"));
+}
+
+TEST_F(ImageLoaderTest, AFailedLoadShowsTheErrorSpriteIsNotCachedAndFreesItsSlot) {
+    const std::pair<Testing::TestServer::Reply, std::string> failures[] = {
+        {{.status = 404, .body = png, .contentType = "image/png"}, "responseCode=404"},
+        {{.body = png, .contentType = "image/gif"}, "Image bad format, content-type=image/gif"},
+        {{.body = png.substr(0, 20), .contentType = "image/png"}, "cannot be decoded"},
+    };
+    Restart(1);
+    for (const auto& [reply, warning] : failures) {
+        SCOPED_TRACE(warning);
+        server.On("/a", reply);
+        int errors = 0;
+        auto& loader = Show("/a", [&](ImageLoader& each) { each.OnError.Connect([&] { ++errors; }); });
+        Frames(3);
+
+        EXPECT_EQ(errors, 1);
+        EXPECT_EQ(loader.Source()->Sprite(), broken);
+        EXPECT_EQ(log.Take(warning), 1);
+        EXPECT_FALSE(std::filesystem::exists(folder));
+        loader.Object().Destroy();
+    }
+}
+
+TEST_F(ImageLoaderTest, ACacheThatCannotBeWrittenStillShowsEveryPicture) {
+    Files::Write(folder, "a file in the folder's way");
+    Restart(1);
+    Show("/a");
+    auto& queued = Show("/b");
+    Frames(5);
+
+    EXPECT_THAT(Origin(queued), HasSubstr("/b"));
+    EXPECT_EQ(log.Take("cannot be written"), 2);
+}
+
+TEST_F(ImageLoaderTest, ABadCacheEntryFallsThroughToTheWeb) {
+    Files::Write(folder / "torn.png", "no picture");
+    const auto index = PersistenceServices::CreateFilePersistenceManager("images", false);
+    index->Set(Hash("/a"), SpriteData{"images/torn.png"});
+    index->Set(Hash("/b"), SpriteData{"../outside.png"});
+    Restart();
+
+    const std::array loaders{&Show("/a"), &Show("/b")};
+    Frames(3);
+
+    for (const ImageLoader* loader : loaders) {
+        EXPECT_THAT(Origin(*loader), HasSubstr("[WebRequest]_"));
+    }
+    EXPECT_EQ(log.Take("no file inside the data folder"), 1);
+}
+
+TEST_F(ImageLoaderTest, FitsItsRectangleToAPictureButNotToTheErrorSprite) {
+    const auto fit = [](ImageLoader& loader) { loader.fitToContent = true; };
+    auto& loaded = Show("/a", fit);
+    auto& failed = Show("/missing", fit);
+    Frames(3);
+
+    EXPECT_EQ(loaded.Rectangle().Size(), Engine::Vec2(1080, 540));
+    EXPECT_EQ(failed.Rectangle().Size(), Engine::Vec2(1080, 1920));
+    EXPECT_EQ(log.Take("WebRequest failure"), 1);
+}
+
+TEST_F(ImageLoaderTest, TheCacheWithoutExpiryKeepsNoIndex) {
+    const auto cache = PersistenceServices::CreateTexture2DPersistenceManager("images");
+    cache->SaveImage("key", "", *Picture(8, 4), "image/png", 1s);
+    Engine::WallClock::Advance(1h);
+
+    EXPECT_EQ(cache->GetImage("key", "")->Width(), 8);
+    EXPECT_TRUE(std::filesystem::exists(folder / "key.jpg"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "all_data.json"));
+}
+
+} // namespace
+} // namespace Talvek::Persistence
