@@ -1,10 +1,7 @@
-#include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <memory>
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include "engine/system/storage/Files.h"
 #include "engine/system/storage/Folders.h"
@@ -12,6 +9,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/Services.h"
 #include "platform/desktop/Desktop.h"
+#include "tests/bench/Measure.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/SampleContent.h"
 
@@ -21,18 +19,8 @@ namespace {
 constexpr int QuestionsPerQuiz = 20;
 constexpr int LargeQuizCount = 500;
 constexpr int SmallQuizCount = 50;
-constexpr int Rounds = 15;
 
-/// The best of several rounds, which is what other programs on the machine disturb least.
-double BestSeconds(const std::function<void()>& work) {
-    std::chrono::duration<double> best = std::chrono::hours(1);
-    for (int round = 0; round < Rounds; ++round) {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        best = std::min<decltype(best)>(best, std::chrono::steady_clock::now() - start);
-    }
-    return best.count();
-}
+using Testing::BestSeconds;
 
 /// A player who has answered every question of a world, in which every fifth quiz is a bonus.
 class FinishedGame {
@@ -72,11 +60,7 @@ public:
         }
         return BestSeconds([&] {
             for (std::size_t i = 0; i < documents.size(); ++i) {
-                const auto path = folder.Path() / fmt::format("bare-{}", i);
-                const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "wb"), std::fclose);
-                std::fwrite(documents[i].data(), 1, documents[i].size(), file.get());
-                std::fflush(file.get());
-                fsync(fileno(file.get()));
+                Testing::BareWrite(folder.Path() / fmt::format("bare-{}", i), documents[i]);
             }
         });
     }

@@ -1,7 +1,7 @@
 #include "engine/system/storage/Preferences.h"
+#include "engine/ui/text/Label.h"
 #include "framework/core/device/AndroidPlugins.h"
 #include "framework/core/device/DeviceUtilities.h"
-#include "engine/ui/text/Label.h"
 #include "platform/Current.h"
 #include "platform/desktop/android/AndroidStandIn.h"
 #include "platform/desktop/android/DesktopAndroid.h"
@@ -17,7 +17,8 @@ using testing::MatchesRegex;
 class BarePhone : public Platform::Desktop::DesktopAndroid {
 public:
     Platform::AndroidObject FindClass(std::string_view /*className*/) override {
-        return AndroidStandIn::With({{"ANDROID_ID", AndroidStandIn::Answer()}, {"getString", AndroidStandIn::Answer()}});
+        return AndroidStandIn::With(
+            {{"ANDROID_ID", AndroidStandIn::Answer()}, {"getString", AndroidStandIn::Answer()}});
     }
 };
 

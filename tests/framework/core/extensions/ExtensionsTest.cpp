@@ -41,7 +41,8 @@ TEST_F(ExtensionsTest, ShapesTexts) {
 }
 
 TEST_F(ExtensionsTest, ReadsAndBuildsQueries) {
-    EXPECT_THAT(StringExtension::ParseQueryString("??a=1&b&c=1=2&a=%C3%A9"), ElementsAre(Pair("a", "1,é"), Pair("b", "")));
+    EXPECT_THAT(StringExtension::ParseQueryString("??a=1&b&c=1=2&a=%C3%A9"),
+                ElementsAre(Pair("a", "1,é"), Pair("b", "")));
     EXPECT_THAT(UriExtension::DecodeQueryParameters("http://h/p?a=1;b&&c=1==2&a=%20#x=1"),
                 ElementsAre(Pair("a", "1,%20"), Pair("b", ""), Pair("c", "1=2")));
     EXPECT_EQ(UriExtension::BuildUrl("http://h/p?a=1&b=%2F&a=2#top", {{"a", "x y"}, {"c&", "3"}}),

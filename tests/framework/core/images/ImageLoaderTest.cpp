@@ -33,7 +33,8 @@ public:
         ImageLoaderManager::Create(PersistenceServices::CreateTexture2DPersistenceManager("images", false), slots);
     }
 
-    ImageLoader& Show(const std::string& path, const std::function<void(ImageLoader&)>& setUp = [](auto&) {}) {
+    ImageLoader& Show(
+        const std::string& path, const std::function<void(ImageLoader&)>& setUp = [](auto&) {}) {
         return Spawn<ImageLoader>([&](ImageLoader& loader) {
             loader.Object().Add<Engine::Image>();
             loader.url = server.Url(path);

@@ -14,8 +14,9 @@ using namespace std::string_literals;
 using DataStorageTest = Testing::EngineTest;
 
 TEST_F(DataStorageTest, EveryKindWritesReadsAndDeletes) {
-    for (IDataStorage* storage : {&PersistenceServices::TextDataStorage(), &PersistenceServices::BinaryDataStorage(),
-                                  &PersistenceServices::PreferencesDataStorage(), &PersistenceServices::RamDataStorage()}) {
+    for (IDataStorage* storage :
+         {&PersistenceServices::TextDataStorage(), &PersistenceServices::BinaryDataStorage(),
+          &PersistenceServices::PreferencesDataStorage(), &PersistenceServices::RamDataStorage()}) {
         SCOPED_TRACE(storage->Id());
         EXPECT_EQ(storage->Read("a/b"), std::nullopt);
         storage->Delete("a/b");

@@ -40,7 +40,8 @@ TEST_F(WebRequestUtilitiesTest, CallsBackWhateverTheResult) {
     server.On("/ok", {.body = "fine"});
     WebRequestUtilities::DebugLogEnabled = true;
     std::vector<int> statuses;
-    for (const std::string& url : {server.Url("/ok?key=secret"), server.Url("/absent"), Testing::TestServer::DeadUrl()}) {
+    for (const std::string& url :
+         {server.Url("/ok?key=secret"), server.Url("/absent"), Testing::TestServer::DeadUrl()}) {
         WebRequestUtilities::Get(url, [&](const WebRequest& call) { statuses.push_back(call.response.statusCode); });
     }
     Frames(2);
