@@ -22,6 +22,7 @@ Program::Program(const Options& options) {
     if (options.verbose) {
         Log::WriteToTerminal();
     }
+    Instantiate(DebugConsole::Build);
     Log::Info("{} {} starts", Application::Name, Application::Version());
     // A peer that hangs up is a failed request, and not the end of the program.
     std::signal(SIGPIPE, SIG_IGN);
@@ -32,7 +33,6 @@ Program::Program(const Options& options) {
     Platform::Desktop::Install({.serverUrl = settings.serverAddress,
                                 .isServerBuiltIn = options.server.empty(),
                                 .openNotification = options.openedNotification});
-    Instantiate(DebugConsole::Build);
     options.loadFirstScene(settings);
 }
 
