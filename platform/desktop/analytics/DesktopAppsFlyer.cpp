@@ -55,8 +55,9 @@ void DesktopAppsFlyer::GenerateUserInviteLink(const Texts& parameters) {
 }
 
 void DesktopAppsFlyer::Write(std::string_view call, const Engine::ValueMap& details) {
-    // Nobody tells this SDK when the player changes an answer, so it looks each time.
-    if (readsConsentPlatform) {
+    // Nobody tells this SDK when the player changes an answer, so it looks each time. An answer given in the settings
+    // counts outside the GDPR's regions too.
+    if (readsConsentPlatform || Current<IConsentPlatform>().PurposeConsentStatus(1).has_value()) {
         journal.SetConsent(MayMeasure());
     }
     journal.Write(call, details);
