@@ -40,7 +40,7 @@ void BuildKey(SceneObject& root) {
     key.SelectedImage = Kit::Surface(cap.object, "Selection", Theme::Accent, KeyRadius);
     key.SelectedImage->SetOutlineWidth(6);
 
-    const Kit::CardParts preview = Kit::Card(root, "Preview", Theme::Quiet, KeyRadius);
+    const Kit::CardParts preview = Kit::Card(root, "Preview", Theme::Cream, KeyRadius);
     preview.object.Transform().DockTop(150, {.left = -4, .top = -150, .right = -4});
     key.highlightObject = preview.object;
     key.highlightText = Kit::Text(preview.face.Object(), "Label", Theme::Caption.Sized(84));

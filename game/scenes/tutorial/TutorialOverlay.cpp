@@ -55,7 +55,7 @@ void BuildHand(SceneObject& root, TutorialViewBase& view) {
 }
 
 void BuildRipple(SceneObject& root, TutorialViewBase& view) {
-    SceneObject& ripple = Kit::Floating(Kit::Icon(root, "ring", 190, Theme::Amber).Object());
+    SceneObject& ripple = Kit::Floating(Kit::Icon(root, "ring", 190, Theme::Accent).Object());
     ripple.SetName("Ripple");
     ripple.Add<ScaleTransition>().in.timing = {0.5F, Curves::EaseOut};
     ripple.Add<FadeTransition>().in.timing = {0.5F, Curves::Pulse};
