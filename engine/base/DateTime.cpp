@@ -15,7 +15,6 @@ using namespace std::chrono;
 constexpr sys_days YearOne = year(1) / 1 / 1;
 constexpr TimeSpan UnixEpochTicks = sys_days() - YearOne;
 constexpr TimeSpan MaxTicks = sys_days(year(10000) / 1 / 1) - YearOne - TimeSpan(1);
-constexpr int FractionDigits = 7;
 
 constexpr std::int64_t FollowsSystem = -1;
 std::atomic<std::int64_t> stoppedAt = FollowsSystem;
@@ -173,12 +172,25 @@ DateTime DateTime::ToLocalTime() const {
 std::string DateTime::ToIsoString() const {
     const year_month_day date = Civil();
     const hh_mm_ss time(TimeOfDay());
-    std::string text = fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", static_cast<int>(date.year()),
-                                   static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
-                                   time.hours().count(), time.minutes().count(), time.seconds().count());
-    if (const auto fraction = time.subseconds().count(); fraction != 0) {
-        text += fmt::format(".{:0{}}", fraction, FractionDigits);
-        text.erase(text.find_last_not_of('0') + 1);
+    // Digit by digit, because a save spells tens of thousands of moments and a format pattern is slow.
+    std::string text;
+    text.reserve(40);
+    text = "0000-00-00T00:00:00.0000000";
+    const auto endAt = [&](std::size_t position, std::uint64_t number) {
+        for (; number != 0; number /= 10) {
+            text[--position] = static_cast<char>('0' + number % 10);
+        }
+    };
+    endAt(4, static_cast<int>(date.year()));
+    endAt(7, static_cast<unsigned>(date.month()));
+    endAt(10, static_cast<unsigned>(date.day()));
+    endAt(13, time.hours().count());
+    endAt(16, time.minutes().count());
+    endAt(19, time.seconds().count());
+    endAt(text.size(), time.subseconds().count());
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.') {
+        text.pop_back();
     }
     if (kind == DateTimeKind::Utc) {
         text += 'Z';

@@ -1,6 +1,6 @@
 #include "engine/base/Json.h"
 
-#include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -79,8 +79,20 @@ private:
     std::vector<Container> open;
 };
 
-bool IsPlainAscii(unsigned char byte) {
-    return byte >= ' ' && byte < 0x80 && byte != '"' && byte != '\\';
+/// Whether a text can stand between quotes as it is. Nearly every one can, so the scan has no branch to leave early.
+bool IsPlainAscii(std::string_view text) {
+    static constexpr auto Plain = [] {
+        std::array<bool, 256> table{};
+        for (int byte = ' '; byte < 0x80; ++byte) {
+            table[byte] = byte != '"' && byte != '\\';
+        }
+        return table;
+    }();
+    bool plain = true;
+    for (const unsigned char byte : text) {
+        plain &= Plain[byte];
+    }
+    return plain;
 }
 
 void AppendEscaped(std::string& output, char byte) {
@@ -172,7 +184,8 @@ void JsonWriter::Raw(std::string_view json) {
 }
 
 void JsonWriter::BeginList() {
-    Raw("[");
+    Separate();
+    output += '[';
     needsComma = false;
 }
 
@@ -182,7 +195,8 @@ void JsonWriter::EndList() {
 }
 
 void JsonWriter::BeginMap() {
-    Raw("{");
+    Separate();
+    output += '{';
     needsComma = false;
 }
 
@@ -205,7 +219,7 @@ void JsonWriter::Separate() {
 
 void JsonWriter::Quote(std::string_view text) {
     output += '"';
-    if (std::all_of(text.begin(), text.end(), [](char byte) { return IsPlainAscii(byte); })) {
+    if (IsPlainAscii(text)) {
         output += text;
     } else {
         for (const char byte : Text::Repair(text)) {
