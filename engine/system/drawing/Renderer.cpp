@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include "engine/system/drawing/Rasterizer.h"
 
@@ -29,6 +30,14 @@ std::vector<std::uint8_t> Premultiplied(std::span<const std::uint8_t> straight) 
     return pixels;
 }
 
+// Without a graphics card the driver takes and frees megabytes in every frame. Handing them back to the system each
+// time would double what a frame costs.
+void KeepFreedMemory() {
+    constexpr int Megabyte = 1 << 20;
+    mallopt(M_TRIM_THRESHOLD, 32 * Megabyte);
+    mallopt(M_MMAP_THRESHOLD, 16 * Megabyte);
+}
+
 } // namespace
 
 void Renderer::Release::operator()(SDL_Renderer* renderer) const {
@@ -40,6 +49,7 @@ void Renderer::Release::operator()(SDL_Texture* texture) const {
 }
 
 Renderer::Renderer(SDL_Window& window) {
+    KeepFreedMemory();
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     device.reset(SDL_CreateRenderer(&window, -1, SDL_RENDERER_PRESENTVSYNC));
     SDL_RendererInfo info{};
