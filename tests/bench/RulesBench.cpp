@@ -82,7 +82,7 @@ private:
                 global->CompletedQuestionIds.insert(question.Id);
             }
         }
-        stores.SaveQuestions(world);
+        stores.SaveQuestions(*world);
         stores.SaveGlobal(global);
     }
 

@@ -1,6 +1,7 @@
 #include "game/core/progress/QuestionPersistenceManager.h"
 
 #include "game/core/progress/StoreAccess.h"
+#include "game/core/progress/WorldDocument.h"
 
 namespace Zelto {
 namespace {
@@ -49,8 +50,13 @@ std::shared_ptr<GlobalQuizPersistentData> QuestionPersistenceManager::GetGlobalP
     return globalPersistentData;
 }
 
-void QuestionPersistenceManager::SaveQuestions(const std::shared_ptr<WorldPersistentData>& world) {
-    persistenceProvider.GetPersistenceManager(WorldStoreId(world->Id)).Set(WorldKey(world->Id), world);
+void QuestionPersistenceManager::SaveQuestions(const WorldPersistentData& world) {
+    auto& document = documentsByWorldId[world.Id];
+    if (!document) {
+        document = std::make_shared<WorldDocument>();
+    }
+    document->Update(world);
+    persistenceProvider.GetPersistenceManager(WorldStoreId(world.Id)).Set(WorldKey(world.Id), document);
 }
 
 void QuestionPersistenceManager::SaveGlobal(const std::shared_ptr<GlobalQuizPersistentData>& global) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -7,6 +8,8 @@
 #include "game/core/progress/ProgressRecords.h"
 
 namespace Zelto {
+
+class WorldDocument;
 
 /// Knows where the progress records are stored, and reads and writes them.
 class QuestionPersistenceManager {
@@ -17,7 +20,7 @@ public:
     /// Read once; every call gives the same record.
     [[nodiscard]] std::shared_ptr<GlobalQuizPersistentData> GetGlobalPersistentData();
 
-    void SaveQuestions(const std::shared_ptr<WorldPersistentData>& world);
+    void SaveQuestions(const WorldPersistentData& world);
     void SaveGlobal(const std::shared_ptr<GlobalQuizPersistentData>& global);
 
 private:
@@ -26,6 +29,7 @@ private:
 
     Talvek::Persistence::IPersistenceProvider& persistenceProvider;
     std::shared_ptr<GlobalQuizPersistentData> globalPersistentData;
+    std::map<std::string, std::shared_ptr<WorldDocument>> documentsByWorldId;
 };
 
 } // namespace Zelto

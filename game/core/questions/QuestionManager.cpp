@@ -458,7 +458,7 @@ void QuestionManager::Save(const std::string& worldId, const Quiz& quiz) {
     // the completed ids and mends the world's record. Nothing could mend the other way round.
     questionPersistenceManager.SaveGlobal(globalQuizPersistentData);
     if (!quiz.PersistentData) {
-        questionPersistenceManager.SaveQuestions(worldPersistentDataById.at(worldId));
+        questionPersistenceManager.SaveQuestions(*worldPersistentDataById.at(worldId));
     }
 }
 

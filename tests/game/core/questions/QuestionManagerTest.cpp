@@ -1,6 +1,7 @@
 #include "game/core/questions/QuestionManager.h"
 
 #include "engine/system/storage/Files.h"
+#include "game/core/progress/WorldDocument.h"
 #include "tests/game/core/RulesTest.h"
 
 namespace Zelto {
@@ -48,6 +49,30 @@ TEST_F(Progress, IsSavedInItsDocumentsAndResumedAfterARestart) {
     EXPECT_EQ(Record().LifeCount, 4);
     EXPECT_EQ(Record().GetMissingLetterCount(), 1);
     EXPECT_TRUE(Questions().IsQuizUnlocked(1));
+}
+
+TEST(WorldDocument, AlwaysReadsLikeItsRecord) {
+    const auto record = std::make_shared<QuestionPersistentData>();
+    WorldPersistentData world{"default", {{1, {nullptr, record}}, {2, {}}}};
+    auto& quizzes = world.QuestionPersistentsDataByQuizId;
+    const Engine::Action changes[] = {
+        [] {},
+        [&] { record->IsCompleted = true; },
+        [&] { record->NextLifeRefillDt = DateTime::UnixEpoch(); },
+        [&] {
+            record->LettersStatus = {NotSet, NotSet};
+        },
+        [&] { record->LettersStatus[1] = Found; },
+        [&] { std::swap(quizzes[1][0], quizzes[1][1]); },
+        [&] { quizzes[2].resize(1); },
+        [&] { quizzes.erase(1); },
+    };
+    WorldDocument document;
+    for (const auto& change : changes) {
+        change();
+        document.Update(world);
+        EXPECT_EQ(Engine::ToJson(document), Engine::ToJson(world));
+    }
 }
 
 TEST_F(Progress, StaysWholeWhereverTheSavesOfAnAnswerAreCutShort) {
