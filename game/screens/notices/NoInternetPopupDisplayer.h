@@ -9,7 +9,7 @@ class ErrorPopup;
 
 /// Tells the player that an ad waits for the network: a popup, then a loading indicator, by turns until it is back.
 class NoInternetPopupDisplayer : public Talvek::Utilities::ComponentSingleton<NoInternetPopupDisplayer>,
-                                 public Talvek::Ads::INoInternetDisplayer {
+                                 public Talvek::SimpleAds::INoInternetDisplayer {
 public:
     NoInternetPopupDisplayer() { isPersistant = true; }
 
