@@ -122,7 +122,12 @@ ButtonParts EmptyButton(SceneObject& parent, std::string name, const Theme::Rais
     Flexible(Sized(card.object, -1, Theme::ButtonHeight), 1);
     SceneObject& row = card.face.Object();
     row.Add<HorizontalLayoutGroup>(StackStyle{.spacing = 16, .padding = Insets::Symmetric(24, 8)});
-    return {MakeTappable(card.object), row};
+    Engine::Button& button = MakeTappable(card.object);
+    // The edge would show through a faded face, so a disabled button lies flat.
+    button.OnStateChanged.Connect(card.edge, [&edge = card.edge](Engine::Button::State state) {
+        edge.SetEnabled(state != Engine::Button::State::Disabled);
+    });
+    return {button, row};
 }
 
 Engine::Button& Button(SceneObject& parent, std::string name, const Theme::Raised& look, std::string key,
