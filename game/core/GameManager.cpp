@@ -2,7 +2,11 @@
 
 #include "framework/core/analytics/TalvekTracker.h"
 #include "framework/core/persistence/PersistenceServices.h"
+#include "framework/ui/navigation/NavigationManager.h"
 #include "game/core/Services.h"
+#include "game/core/actions/UserActionManager.h"
+#include "game/core/application/DebugOptions.h"
+#include "services/notifications/LocalNotifsManager.h"
 
 namespace Zelto {
 namespace {
@@ -27,6 +31,15 @@ Engine::Ref<GameManager> GameManager::Instance() {
     return instance;
 }
 
+void GameManager::TrackCurrentQuestionDisplay(const QuestionWithData& question) {
+    const bool hasInterstitial = QuestionInterstitialManager().ShouldDisplayInterstitial(question);
+    const bool isLast = !question.IsDaily && !QuestionManager().HasFollowingQuestion();
+    Engine::ValueMap parameters = question.GetEventParams();
+    parameters.insert_or_assign("hasInter", hasInterstitial ? "Y" : "N");
+    parameters.insert_or_assign("isLast", isLast ? "Y" : "N");
+    Talvek::Utilities::TalvekTracker::Instance().TrackEvent("question_display", parameters);
+}
+
 GameManager::GameManager(Zelto::GameConfig config, GameDataDto gameData, DailyDataDto dailyData,
                          Talvek::Tracker::ITrackerManager& tracker, Talvek::Utilities::ITickProvider& tickProvider)
     : gameConfig(std::move(config)),
@@ -40,10 +53,19 @@ GameManager::GameManager(Zelto::GameConfig config, GameDataDto gameData, DailyDa
                            dailyIndexProvider, tickProvider),
       countableResourcesManager(gameConfig, PreferencesPersistenceManager(),
                                 Services::ObsoleteFilePersistenceManager_User(), tracker),
+      questionInterstitialManager(Services::AdService(), timeProvider, tracker, PreferencesPersistenceManager(),
+                                  appFocusEventSender, DebugOptions::Current(), gameConfig),
       userQualifierManager(gameConfig.UserQualifierConfig, questionManager, tracker, PreferencesPersistenceManager()),
       freeHintGiver(userQualifierManager, gameConfig.FreeHintConfig),
       gameMotor(gameConfig, questionManager, dailyQuestionManager, countableResourcesManager, answerChecker, tracker,
-                freeHintGiver) {
+                freeHintGiver),
+      shopManager(gameConfig.ShopConfig),
+      questionNotificationManager(
+          PreferencesPersistenceManager(), UserActionManager::Instance(), countableResourcesManager, gameMotor,
+          randomProvider, Talvek::Notifs::LocalNotifsManager::Instance(), lastViewedQuestionManager,
+          Talvek::Navigation::NavigationManager::Instance(), gameConfig.QuestionNotificationConfig),
+      adFormatDecider(PreferencesPersistenceManager(), randomProvider, gameConfig),
+      rewardedDisplayer(adFormatDecider) {
     instance = *this;
     userQualifierManager.Init(gameMotor);
 }

@@ -4,11 +4,15 @@
 #include "framework/core/providers/RandomProvider.h"
 #include "framework/core/providers/TimeProvider.h"
 #include "game/core/daily/DailyQuestionManager.h"
+#include "game/core/pacing/QuestionInterstitialManager.h"
+#include "game/core/pacing/RewardedDisplayer.h"
 #include "game/core/questions/QuestionManager.h"
+#include "game/core/reminders/QuestionNotificationManager.h"
 #include "game/core/resources/CountableResourcesManager.h"
 #include "game/core/rules/FreeHintGiver.h"
 #include "game/core/rules/GameMotor.h"
 #include "game/core/rules/UserQualifierManager.h"
+#include "game/core/shop/ShopManager.h"
 #include "game/core/tuning/GameConfig.h"
 
 namespace Zelto {
@@ -17,7 +21,7 @@ namespace Zelto {
 class GameManager : public Engine::Tracked {
 public:
     /// Replaces the instance. Each manager reads its saved state here. The tracker and the tick provider must outlive
-    /// it.
+    /// it, and `Services::InitAdsService` must have run.
     static void Create(Zelto::GameConfig gameConfig, GameDataDto gameDataDto, DailyDataDto dailyDataDto,
                        Talvek::Tracker::ITrackerManager& tracker, Talvek::Utilities::ITickProvider& tickProvider);
     /// Empty until `Create` has run; the accessors throw until then.
@@ -35,6 +39,15 @@ public:
     [[nodiscard]] static GameMotor& Motor() { return Instance()->gameMotor; }
     [[nodiscard]] static Talvek::Utilities::IManagedTimeProvider& TimeProvider() { return Instance()->timeProvider; }
     [[nodiscard]] static Talvek::Utilities::IRandomProvider& RandomProvider() { return Instance()->randomProvider; }
+    [[nodiscard]] static Zelto::QuestionInterstitialManager& QuestionInterstitialManager() {
+        return Instance()->questionInterstitialManager;
+    }
+    [[nodiscard]] static Zelto::ShopManager& ShopManager() { return Instance()->shopManager; }
+    [[nodiscard]] static Zelto::AdFormatDecider& AdFormatDecider() { return Instance()->adFormatDecider; }
+    [[nodiscard]] static Zelto::RewardedDisplayer& RewardedDisplayer() { return Instance()->rewardedDisplayer; }
+
+    /// Reports a question that is about to be displayed; comes before `HandleQuestionToDisplay`.
+    static void TrackCurrentQuestionDisplay(const QuestionWithData& question);
 
     /// For `Create` alone.
     GameManager(Zelto::GameConfig config, GameDataDto gameData, DailyDataDto dailyData,
@@ -54,10 +67,17 @@ private:
     DailyQuestionGlobalIndexProvider dailyIndexProvider;
     Zelto::DailyQuestionManager dailyQuestionManager;
     Zelto::CountableResourcesManager countableResourcesManager;
+    AppFocusEventSender appFocusEventSender;
+    Zelto::QuestionInterstitialManager questionInterstitialManager;
     UserQualifierManager userQualifierManager;
     FreeHintGiver freeHintGiver;
     AnswerCheckerManager answerChecker;
     GameMotor gameMotor;
+    Zelto::ShopManager shopManager;
+    LastViewedQuestionManager lastViewedQuestionManager;
+    QuestionNotificationManager questionNotificationManager;
+    Zelto::AdFormatDecider adFormatDecider;
+    Zelto::RewardedDisplayer rewardedDisplayer;
 };
 
 } // namespace Zelto

@@ -3,11 +3,14 @@
 #include <optional>
 #include <stdexcept>
 
+#include "framework/core/analytics/TalvekTracker.h"
 #include "framework/core/persistence/PersistenceServices.h"
 #include "game/core/content/ContentProviders.h"
+#include "game/core/pacing/AdSetup.h"
 #include "game/core/progress/PersistenceProviders.h"
 #include "game/core/settings/SettingsServices.h"
 #include "game/core/web/ApiManager.h"
+#include "services/social/FacebookManager.h"
 
 namespace Zelto {
 namespace {
@@ -26,9 +29,13 @@ struct Locator {
     std::optional<SettingsServices> settingsServices;
     std::optional<GameDataDtoProvider> gameDataDtoProvider;
     std::optional<DailyDataDtoProvider> dailyDataDtoProvider;
+    std::shared_ptr<Talvek::Consent::IIabConsentManager> iabConsentManager;
+    std::optional<Talvek::Utilities::FacebookManager> facebookManager;
+    std::shared_ptr<Talvek::SimpleAds::IAdService> adService;
 };
 
 Services::Deployment deployment;
+Engine::Ref<Talvek::SimpleAds::INoInternetDisplayer> noInternetDisplayer;
 std::optional<Locator> instance;
 
 Locator& Current() {
@@ -46,6 +53,10 @@ void Services::SetDeployment(Deployment value) {
 
 const std::string& Services::ServerUrl() {
     return deployment.serverUrl;
+}
+
+void Services::SetNoInternetDisplayer(Engine::Ref<Talvek::SimpleAds::INoInternetDisplayer> displayer) {
+    noInternetDisplayer = std::move(displayer);
 }
 
 void Services::Init() {
@@ -83,6 +94,30 @@ std::shared_ptr<Talvek::Persistence::ITexture2DPersistenceManager> Services::Tex
         images = PersistenceServices::CreateTexture2DPersistenceManager("talvekPersistence/images_repository", false);
     }
     return images;
+}
+
+Talvek::Consent::IIabConsentManager& Services::IabConsentManager() {
+    auto& consent = Current().iabConsentManager;
+    if (!consent) {
+        consent = AdSetup::MakeConsentManager();
+    }
+    return *consent;
+}
+
+Talvek::Utilities::FacebookManager& Services::FacebookManager() {
+    auto& social = Current().facebookManager;
+    return social ? *social : social.emplace(&IabConsentManager(), &Talvek::Utilities::TalvekTracker::Instance());
+}
+
+void Services::InitAdsService() {
+    Current().adService = AdSetup::MakeAdService(IabConsentManager(), noInternetDisplayer);
+}
+
+Talvek::SimpleAds::IAdService& Services::AdService() {
+    if (!Current().adService) {
+        throw std::logic_error("The ad service was asked for before Services::InitAdsService.");
+    }
+    return *Current().adService;
 }
 
 Talvek::Persistence::IPersistenceProvider& Services::FilePersistenceManagerProvider() {

@@ -3,10 +3,18 @@
 #include <memory>
 #include <string>
 
+#include "engine/base/Ref.h"
 #include "framework/core/persistence/IPersistenceProvider.h"
+#include "services/ads/IAdService.h"
+#include "services/ads/INoInternetDisplayer.h"
+#include "services/consent/IIabConsentManager.h"
 
 namespace Talvek::Persistence {
 class ITexture2DPersistenceManager;
+}
+
+namespace Talvek::Utilities {
+class FacebookManager;
 }
 
 namespace Zelto {
@@ -17,7 +25,7 @@ class GameDataDtoProvider;
 class SettingsServices;
 class TalvekApiManager;
 
-/// The game's stores, content providers, web clients and settings, each made on first use.
+/// The game's stores, content providers, web clients, settings and outside services, each made on first use.
 class Services {
 public:
     using Store = Talvek::Persistence::IPersistenceManager;
@@ -31,6 +39,9 @@ public:
     /// Comes before the first scene, and outlasts `Init`.
     static void SetDeployment(Deployment value);
     [[nodiscard]] static const std::string& ServerUrl();
+    /// The notice that an ad waits behind while there is no network. Comes before `InitAdsService`, and outlasts
+    /// `Init`.
+    static void SetNoInternetDisplayer(Engine::Ref<Talvek::SimpleAds::INoInternetDisplayer> displayer);
 
     /// Starts a new, empty locator. The accessors throw until it has run.
     static void Init();
@@ -42,6 +53,13 @@ public:
     [[nodiscard]] static Zelto::TalvekApiManager& TalvekApiManager();
     [[nodiscard]] static std::shared_ptr<Talvek::Persistence::ITexture2DPersistenceManager>
     Texture2DPersistenceManager();
+
+    [[nodiscard]] static Talvek::Consent::IIabConsentManager& IabConsentManager();
+    [[nodiscard]] static Talvek::Utilities::FacebookManager& FacebookManager();
+    /// Builds the ad service, which starts the ad SDK.
+    static void InitAdsService();
+    /// Throws until `InitAdsService` has run.
+    [[nodiscard]] static Talvek::SimpleAds::IAdService& AdService();
 
     [[nodiscard]] static Talvek::Persistence::IPersistenceProvider& FilePersistenceManagerProvider();
     [[nodiscard]] static Store& FilePersistenceManager_GameDataDto();

@@ -41,6 +41,7 @@ public:
     /// Reads the progress from the disk and builds the world.
     void Launch() {
         Services::Init();
+        Services::InitAdsService();
         GameManager::Create(Testing::SampleTuning(), content, {}, tracker, ticks);
     }
 

@@ -1,14 +1,8 @@
 #pragma once
 
+#include "game/core/pacing/IAdDisabler.h"
+
 namespace Zelto {
-
-/// Says whether interstitials are switched off.
-class IAdDisabler {
-public:
-    virtual ~IAdDisabler() = default;
-
-    [[nodiscard]] virtual bool DisableAds() const = 0;
-};
 
 /// The game's entries in the debug console.
 class DebugOptions : public IAdDisabler {

@@ -18,7 +18,7 @@ CountableResourceTuple GameConfig::GetHintCost(Hint hint) const {
 std::vector<RewardedProbaWithProgressionValue> GameConfig::GetRewardedProbasWithProgressionValue(
     const std::string& placementId) const {
     const auto found = RewardedProbasWithProgressionValueByPlacementId.find(placementId);
-    if (found == RewardedProbasWithProgressionValueByPlacementId.end()) {
+    if (found == RewardedProbasWithProgressionValueByPlacementId.end() || found->second.empty()) {
         return {{.MaxProgression = 0, .RewardedAdProbability = 1}};
     }
     return found->second;

@@ -44,7 +44,7 @@ class GameConfig {
 public:
     /// Throws `std::logic_error` for a hint without a price.
     [[nodiscard]] CountableResourceTuple GetHintCost(Hint hint) const;
-    /// A placement that is not listed always shows a rewarded video.
+    /// Never empty: a placement that is not listed, or has no entry, always shows a rewarded video.
     [[nodiscard]] std::vector<RewardedProbaWithProgressionValue> GetRewardedProbasWithProgressionValue(
         const std::string& placementId) const;
     /// Built from `shopSprites` on first use. Throws `std::invalid_argument` for a name that is listed twice.

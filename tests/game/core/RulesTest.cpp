@@ -18,6 +18,7 @@ RulesTest::RulesTest() {
 
 void RulesTest::Start() {
     Services::Init();
+    Services::InitAdsService();
     GameManager::Create(config, content, daily, *tracker, ticks);
 }
 
