@@ -1,5 +1,7 @@
 #include "game/scenes/Catalogue.h"
 
+#include "game/scenes/quiz/QuizScene.h"
+
 namespace Zelto {
 
 using Talvek::Navigation::PopupData;
@@ -16,7 +18,7 @@ ScreenData& Screens::Home() {
 }
 
 ScreenData& Screens::Quiz() {
-    static ScreenData data("Quiz", {});
+    static ScreenData data("Quiz", BuildQuizScreen);
     return data;
 }
 
