@@ -1,6 +1,11 @@
 #include "game/scenes/Catalogue.h"
 
+#include "game/scenes/popups/Offers.h"
+#include "game/scenes/popups/Settings.h"
 #include "game/scenes/quiz/QuizScene.h"
+#include "game/screens/popups/GeniusCongratsPopup.h"
+#include "game/screens/popups/NoLifePopup.h"
+#include "game/screens/popups/SettingsPopup.h"
 
 namespace Zelto {
 
@@ -62,7 +67,7 @@ PopupData& Popups::AppRate() {
 }
 
 PopupData& Popups::Settings() {
-    static PopupData data("Settings", {});
+    static auto data = PopupData::For<SettingsPopup>("Settings", BuildSettings);
     return data;
 }
 
@@ -72,7 +77,7 @@ PopupData& Popups::Shop() {
 }
 
 PopupData& Popups::NoLife() {
-    static PopupData data("NoLife", {});
+    static auto data = PopupData::For<NoLifePopup>("NoLife", BuildNoLife);
     return data;
 }
 
@@ -97,7 +102,7 @@ PopupData& Popups::QuizCompleted() {
 }
 
 PopupData& Popups::GeniusCongrats() {
-    static PopupData data("GeniusCongrats", {});
+    static auto data = PopupData::For<GeniusCongratsPopup>("GeniusCongrats", BuildGeniusCongrats);
     return data;
 }
 

@@ -160,6 +160,18 @@ CostButton& PayButton(SceneObject& parent, std::string name, std::string key) {
     return button;
 }
 
+WatchAdToEarnResourceButton& WatchAdButton(SceneObject& parent, std::string name, std::string trackingEventName) {
+    const ButtonParts parts = EmptyButton(parent, std::move(name), Theme::Primary);
+    auto& button = parts.button.Object().Add<WatchAdToEarnResourceButton>();
+    button.trackingEventName = std::move(trackingEventName);
+    Icon(parts.row, "play", 52);
+    button.costText = Text(parts.row, "Reward", Theme::Caption.In(Theme::Primary.content));
+    Icon(parts.row, "soft_currency", 52);
+    button.transitions = {button.Object().Add<FadeTransition>()};
+    parts.button.OnClick.Connect(button, &WatchAdToEarnResourceButton::WatchAd);
+    return button;
+}
+
 LoadingBar& Bar(SceneObject& parent, std::string name, const BarLook& look) {
     SceneObject& track = Surface(parent, std::move(name), look.track, Theme::Round).Object();
     Flexible(Sized(track, -1, look.height), 1);

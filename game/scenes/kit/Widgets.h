@@ -6,6 +6,7 @@
 #include "game/scenes/kit/Kit.h"
 #include "game/screens/widgets/DailyQuestionRewardDisplayer.h"
 #include "game/screens/widgets/Tooltip.h"
+#include "game/screens/widgets/WatchAdToEarnResourceButton.h"
 #include "game/screens/widgets/bars/CircularLoadingBar.h"
 #include "game/screens/widgets/bars/LoadingBar.h"
 #include "game/screens/widgets/costs/CostButton.h"
@@ -26,6 +27,8 @@ Engine::Button& SettingsGear(SceneObject& parent);
 CostText& Cost(SceneObject& parent, const Theme::TextLook& look = Theme::Caption);
 /// A caption followed by its price.
 CostButton& PayButton(SceneObject& parent, std::string name, std::string key);
+/// Shows what a video pays, and only while there is one to watch. Its object has the `Engine::Button`.
+WatchAdToEarnResourceButton& WatchAdButton(SceneObject& parent, std::string name, std::string trackingEventName);
 
 struct BarLook {
     float height = 26;

@@ -1,0 +1,51 @@
+#include "game/scenes/popups/Offers.h"
+
+#include "engine/ui/effects/ParticleSystem.h"
+#include "game/scenes/kit/Frames.h"
+#include "game/scenes/kit/Widgets.h"
+#include "game/screens/popups/GeniusCongratsPopup.h"
+#include "game/screens/popups/NoLifePopup.h"
+
+namespace Zelto {
+
+using namespace Engine;
+
+namespace {
+
+void BurstOfStars(SceneObject& sheet) {
+    SceneObject& source = Kit::Floating(sheet.AddChild("Stars"));
+    source.Transform().CenterOn(Anchor::Top, {}, {0, -160});
+    auto& stars = source.Add<ParticleSystem>();
+    stars.material = {.parameters = {{"_MainTex", Sprite::Icon("star")}}};
+    stars.burst = 28;
+    stars.size = {36, 72};
+    stars.speed = {500, 1300};
+    stars.direction = {10, 170};
+    stars.spin = {-240, 240};
+    stars.lifetime = {1, 1.6F};
+    stars.acceleration = {0, -1500};
+}
+
+} // namespace
+
+void BuildNoLife(SceneObject& root) {
+    auto& popup = root.Add<NoLifePopup>();
+    SceneObject& sheet = Kit::PopupFrame(root, popup, {.icon = "broken-heart", .title = "noLifePopup.title"});
+    popup.refillTextLocalizeText = Kit::Body(sheet, "noLifePopup.refill", 1);
+    popup.refillTextLocalizeText->PluralKey = "noLifePopup.refill.plural";
+    Kit::WithClickSound(Kit::Button(sheet, "Watch", Theme::Primary, "noLifePopup.watch", "play"))
+        .OnClick.Connect(popup, &NoLifePopup::ClickWatchAd);
+    popup.costButton = Kit::PayButton(sheet, "Refill", "noLifePopup.pay");
+}
+
+void BuildGeniusCongrats(SceneObject& root) {
+    auto& popup = root.Add<GeniusCongratsPopup>();
+    SceneObject& sheet = Kit::PopupFrame(root, popup, {.icon = "brain", .title = "geniusPopup.title"});
+    Kit::Body(sheet, "geniusPopup.content");
+    Button& discover = Kit::WithClickSound(Kit::Button(sheet, "Discover", Theme::Primary, "geniusPopup.discover"));
+    discover.OnClick.Connect(&GeniusCongratsPopup::OnClickDiscover);
+    popup.discoverButtonGO = discover.Object();
+    BurstOfStars(sheet);
+}
+
+} // namespace Zelto

@@ -1,0 +1,38 @@
+#include "game/screens/popups/NoLifePopup.h"
+
+#include "framework/core/analytics/TalvekTracker.h"
+#include "framework/ui/navigation/NavigationManager.h"
+#include "game/core/GameManager.h"
+#include "game/core/pacing/RewardedDisplayer.h"
+
+namespace Zelto {
+
+namespace TalvekTracker = Talvek::Utilities::TalvekTracker;
+
+void NoLifePopup::ClickWatchAd() {
+    TalvekTracker::Instance().TrackEvent("noLifePopup_clickRewardedAd");
+    // The life is owed even if the popup has gone by the end of the video.
+    GameManager::RewardedDisplayer().DisplayRewarded("refillLife", [self = Engine::Ref<NoLifePopup>(this)](bool seen) {
+        if (seen && GameManager::Motor().RefillLife(true) && self) {
+            self->Close();
+        }
+    });
+}
+
+void NoLifePopup::PayPrice() {
+    TalvekTracker::Instance().TrackEvent("noLifePopup_clickSoftReload");
+    if (!GameManager::Motor().RefillLife(false)) {
+        Talvek::Navigation::NavigationManager::Instance()->CreatePopup("Shop", "shop")->Show();
+    }
+    Close();
+}
+
+void NoLifePopup::OnCreated() {
+    BasePopup::OnCreated();
+    const GameConfig& config = GameManager::GameConfig();
+    costButton->SetCost(config.LifeRefillCost);
+    costButton->OnClick.Connect(*this, &NoLifePopup::PayPrice);
+    refillTextLocalizeText->SetParameter(0, int{config.LifeRefillCount});
+}
+
+} // namespace Zelto
