@@ -48,6 +48,7 @@ struct Raised {
 
 inline constexpr Raised Primary{Green, Color::Hex(0x1F9455), White};
 inline constexpr Raised Costly{Amber, Color::Hex(0xD18A00), Ink};
+inline constexpr Raised Alarming{Red, Color::Hex(0xC23653), White};
 inline constexpr Raised Plain{White, Color::Hex(0xCFCAE6), Accent};
 /// The lesser choice on a white sheet.
 inline constexpr Raised Quiet{Lavender, Color::Hex(0xCFCAE6), Accent};
