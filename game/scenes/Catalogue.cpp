@@ -1,5 +1,6 @@
 #include "game/scenes/Catalogue.h"
 
+#include "game/scenes/home/Home.h"
 #include "game/scenes/popups/Offers.h"
 #include "game/scenes/popups/Settings.h"
 #include "game/scenes/quiz/QuizScene.h"
@@ -18,7 +19,7 @@ ScreenData& Screens::Loading() {
 }
 
 ScreenData& Screens::Home() {
-    static ScreenData data("Home", {});
+    static ScreenData data("Home", BuildHome);
     return data;
 }
 

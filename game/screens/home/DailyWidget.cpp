@@ -1,0 +1,115 @@
+#include "game/screens/home/DailyWidget.h"
+
+#include <algorithm>
+
+#include "engine/base/Format.h"
+#include "engine/system/media/Audio.h"
+#include "framework/online/localization/LocalizationExtension.h"
+#include "game/core/GameManager.h"
+
+namespace Zelto {
+namespace {
+
+bool ShouldShow() {
+    return GameManager::QuestionManager().CurrentWorldId() == WorldIds::Default &&
+           GameManager::DailyQuestionManager().ShouldBeDisplayed();
+}
+
+bool ContinuesCharacter(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0U) == 0x80U;
+}
+
+} // namespace
+
+void DailyWidget::Refresh() {
+    Resize();
+    const bool shown = ShouldShow();
+    if (shown != Object().IsActiveSelf()) {
+        Object().SetActive(shown);
+        (shown ? OnDisplay : OnHide).Raise();
+    }
+    if (shown) {
+        ShowQuestion();
+    }
+}
+
+void DailyWidget::Resize() const {
+    const float top = (ShouldShow() ? scrollerOffset : 0) - initialScrollerOffsetMax.y;
+    SetRect(scrollerRt->Transform(), initialScrollerOffsetMin.x, top, -initialScrollerOffsetMax.x,
+            initialScrollerOffsetMin.y);
+}
+
+void DailyWidget::UpdateCountdownText() const {
+    // The day may be over for up to a second before the next question comes.
+    const auto remaining = std::max(GameManager::DailyQuestionManager().GetRemainingTime(), Engine::TimeSpan::zero());
+    const std::string format = Talvek::Localization::Localize("dailyChallenge.reward.countdown");
+    countdownTMP->SetText(Engine::FormatDuration(remaining, FormatAccoladeToDisplayTsOrDt(format)));
+}
+
+void DailyWidget::OpenDailyChallenge() {
+    if (!questionWithData) {
+        return;
+    }
+    GameManager::Motor().GoDailyQuestion();
+    GameManager::TrackCurrentQuestionDisplay(*questionWithData);
+    const auto open = Engine::Bind(this, [this] {
+        Talvek::Navigation::UIView::ShowScreen(gameScreenData);
+        Engine::Audio::Play("click");
+    });
+    GameManager::QuestionInterstitialManager().HandleQuestionToDisplay(*questionWithData, open);
+}
+
+void DailyWidget::SetRect(Engine::RectTransform& rectangle, float left, float top, float right, float bottom) {
+    rectangle.SetOffsets({left, bottom}, {-right, -top});
+}
+
+std::string DailyWidget::FormatAccoladeToDisplayTsOrDt(std::string_view format) {
+    std::string pattern;
+    bool inBraces = false;
+    for (const char byte : format) {
+        if (byte == '{' || byte == '}') {
+            inBraces = byte == '{';
+            continue;
+        }
+        if (!inBraces && !ContinuesCharacter(byte)) {
+            pattern += '\\';
+        }
+        pattern += byte;
+    }
+    return pattern;
+}
+
+void DailyWidget::OnCreate() {
+    initialScrollerOffsetMin = scrollerRt->Transform().OffsetMin();
+    initialScrollerOffsetMax = scrollerRt->Transform().OffsetMax();
+    GameManager::DailyQuestionManager().OnQuestionChanged.Connect(*this, &DailyWidget::Refresh);
+    GameManager::QuestionManager().OnWorldChange.Connect(*this, &DailyWidget::Refresh);
+}
+
+void DailyWidget::OnUpdate() {
+    if (questionWithData && questionWithData->IsQuestionCompleted()) {
+        UpdateCountdownText();
+    }
+}
+
+void DailyWidget::ShowQuestion() {
+    const GameConfig& config = GameManager::GameConfig();
+    questionWithData = GameManager::DailyQuestionManager().GetCurrentQuestion();
+    imageLoader->SetUrl(config.QuestionImageUrl + questionWithData->Question.ImageName);
+
+    const bool answered = questionWithData->IsQuestionCompleted();
+    contentLocalizeText->SetKey(answered ? "dailyChallenge.next" : "dailyChallenge.content");
+    rewardLocalizeText->Object().SetActive(!answered);
+    notifGO->SetActive(!answered);
+    countdownTMP->Object().SetActive(answered);
+    checkGO->SetActive(answered);
+    if (answered) {
+        UpdateCountdownText();
+    } else {
+        const CountableResourceTuple& reward = config.DailyQuestionReward;
+        rewardLocalizeText->SetParameters(
+            {reward.Times(config.DailyRewardAdFactor).Amount, reward.Amount, reward.Resource->Id});
+    }
+}
+
+} // namespace Zelto

@@ -1,0 +1,103 @@
+#include "game/screens/home/HomeScreenTutorialsHandler.h"
+
+#include <utility>
+
+#include "game/core/GameManager.h"
+
+namespace Zelto {
+namespace {
+
+using Talvek::Tutorial::TalvekTutorial;
+using Talvek::Tutorial::TalvekTutorialCondition;
+
+constexpr float PulseSeconds = 0.56F;
+
+bool IsDue(const TalvekTutorial& tutorial) {
+    return !tutorial.IsDone() &&
+           std::ranges::all_of(tutorial.tutorialConditions, &TalvekTutorialCondition::CheckCondition);
+}
+
+} // namespace
+
+void HomeScreenTutorialsHandler::HandleTutorials(Engine::Action callback) {
+    handleTutorialCallback = std::move(callback);
+    CheckTutorials();
+}
+
+void HomeScreenTutorialsHandler::CheckTutorials() {
+    if (tutorialsGO->IsActiveSelf() && handleTutorialCallback && TalvekTutorial::CanShowTutorial()) {
+        std::exchange(handleTutorialCallback, {})();
+    }
+}
+
+void HomeScreenTutorialsHandler::OnTabSelected(const TabItem& tab) const {
+    const auto found = std::ranges::find(tabTutorials, tab.Id(), &TabTutorial::worldId);
+    if (found != tabTutorials.end()) {
+        found->tutorial->ValidateInCache();
+    }
+}
+
+void HomeScreenTutorialsHandler::OnQuizRecapsContainerLoaded() {
+    // The list keeps no cell for a quiz that is out of view.
+    if (IsDue(*selectTutorial) || IsDue(*level2Tutorial)) {
+        scroller->JumpTo(0);
+    }
+    AimAtCell(*selectTutorial, 0);
+    AimAtCell(*level2Tutorial, 1);
+    tutorialsGO->SetActive(true);
+    CheckTutorials();
+}
+
+void HomeScreenTutorialsHandler::OnCreate() {
+    GameManager::QuestionManager().OnWorldChange.Connect(*this, &HomeScreenTutorialsHandler::EndCellTutorials);
+    TalvekTutorial::OnAnyTutorialClicked.Connect(*this, &HomeScreenTutorialsHandler::CheckTutorials);
+    TalvekTutorial::OnAnyTutorialClosed.Connect(*this, &HomeScreenTutorialsHandler::CheckTutorials);
+    for (const TabTutorial& tab : tabTutorials) {
+        Animate(tab);
+    }
+}
+
+void HomeScreenTutorialsHandler::Animate(const TabTutorial& tab) {
+    TalvekTutorial& tutorial = *tab.tutorial;
+    Engine::Transition& highlight = *tab.highlightTransition;
+    tutorial.OnTutorialShowed.Connect(highlight, [&highlight] { highlight.Object().SetActive(true); });
+    tutorial.OnTutorialClicked.Connect(highlight, &Engine::Transition::PlayOut);
+    tutorial.OnTutorialClosed.Connect(highlight, &Engine::Transition::PlayOut);
+    tutorial.OnHandClicked.Connect(*this, [this, tab] { Pulse(tab); });
+    // Closed in the middle of a pulse, the tab would stay swollen.
+    tutorial.OnTutorialClosed.Connect(*tab.tabAnimations, &TabAnimations::TransitionOutImmediate);
+}
+
+void HomeScreenTutorialsHandler::Pulse(const TabTutorial& tab) {
+    tab.tabAnimations->TransitionIn();
+    Invoke(PulseSeconds, [tab] {
+        if (tab.tutorial->IsDisplayed()) {
+            tab.tabAnimations->TransitionOut();
+        }
+    });
+}
+
+void HomeScreenTutorialsHandler::AimAtCell(TalvekTutorial& tutorial, int cellIndex) {
+    const Engine::SceneObject* cell = scroller->CellAt(cellIndex);
+    if (!cell) {
+        tutorial.autoStart = false;
+        return;
+    }
+    tutorial.TargetButton = cell->Require<Engine::Button>();
+
+    Engine::ScrollView& view = scroller->View();
+    const auto release = [&view] { view.vertical = true; };
+    tutorial.OnTutorialShowed.Connect(view, [&view] { view.vertical = false; });
+    tutorial.OnTutorialClosed.Connect(view, release);
+    tutorial.OnTutorialClicked.Connect(view, release);
+}
+
+void HomeScreenTutorialsHandler::EndCellTutorials(const std::string& worldId) const {
+    for (const auto& tutorial : {selectTutorial, level2Tutorial}) {
+        if (worldId != WorldIds::Default && tutorial->IsDisplayed()) {
+            tutorial->TutorialClicked();
+        }
+    }
+}
+
+} // namespace Zelto
