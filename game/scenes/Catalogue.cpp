@@ -4,9 +4,12 @@
 #include "game/scenes/popups/Offers.h"
 #include "game/scenes/popups/Settings.h"
 #include "game/scenes/quiz/QuizScene.h"
+#include "game/scenes/reminders/GetHint.h"
+#include "game/scenes/shop/Shop.h"
 #include "game/screens/popups/GeniusCongratsPopup.h"
 #include "game/screens/popups/NoLifePopup.h"
 #include "game/screens/popups/SettingsPopup.h"
+#include "game/screens/shop/ShopPopup.h"
 
 namespace Zelto {
 
@@ -73,7 +76,12 @@ PopupData& Popups::Settings() {
 }
 
 PopupData& Popups::Shop() {
-    static PopupData data("Shop", {});
+    static auto data = PopupData::For<ShopPopup>("Shop", BuildShop);
+    return data;
+}
+
+PopupData& Popups::GetHint() {
+    static auto data = PopupData::For<BasePopup>("GetHint", BuildGetHint);
     return data;
 }
 
@@ -113,9 +121,9 @@ PopupData& Popups::QuestionRating() {
 }
 
 std::vector<Engine::Ref<PopupData>> Popups::All() {
-    return {Confirm(),       Error(),          Cgu(),           AppRate(),      Settings(),
-            Shop(),          NoLife(),         BuyQuiz(),       QuizUnlocked(), QuizStepReward(),
-            QuizCompleted(), GeniusCongrats(), QuestionRating()};
+    return {Confirm(),        Error(),         Cgu(),     AppRate(),      Settings(),       Shop(),
+            GetHint(),        NoLife(),        BuyQuiz(), QuizUnlocked(), QuizStepReward(), QuizCompleted(),
+            GeniusCongrats(), QuestionRating()};
 }
 
 } // namespace Zelto

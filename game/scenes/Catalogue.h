@@ -28,6 +28,7 @@ Talvek::Navigation::PopupData& Cgu();
 Talvek::Navigation::PopupData& AppRate();
 Talvek::Navigation::PopupData& Settings();
 Talvek::Navigation::PopupData& Shop();
+Talvek::Navigation::PopupData& GetHint();
 Talvek::Navigation::PopupData& NoLife();
 Talvek::Navigation::PopupData& BuyQuiz();
 Talvek::Navigation::PopupData& QuizUnlocked();

@@ -26,7 +26,8 @@ void ShopContainer::RefreshUI() {
         }
     }
     Engine::Instantiate(screenTitleTemplate, *container);
-    RefreshShopItem(GameManager::ShopManager().GetShopItemsData().freeOffers, freeOfferTitleTemplate, FreeOffersPerLine);
+    RefreshShopItem(GameManager::ShopManager().GetShopItemsData().freeOffers, freeOfferTitleTemplate,
+                    FreeOffersPerLine);
 }
 
 void ShopContainer::RefreshUIWithDelay() {
