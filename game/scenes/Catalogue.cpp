@@ -5,10 +5,15 @@
 #include "game/scenes/popups/Settings.h"
 #include "game/scenes/quiz/QuizScene.h"
 #include "game/scenes/reminders/GetHint.h"
+#include "game/scenes/reward/QuizCompleted.h"
+#include "game/scenes/reward/RewardPopups.h"
 #include "game/scenes/shop/Shop.h"
 #include "game/screens/popups/GeniusCongratsPopup.h"
 #include "game/screens/popups/NoLifePopup.h"
 #include "game/screens/popups/SettingsPopup.h"
+#include "game/screens/rating/QuestionRatingPopup.h"
+#include "game/screens/reward/QuizUnlockedPopup.h"
+#include "game/screens/reward/RewardPopup.h"
 #include "game/screens/shop/ShopPopup.h"
 
 namespace Zelto {
@@ -42,7 +47,7 @@ ScreenData& Screens::DailyGame() {
 }
 
 ScreenData& Screens::QuizCompleted() {
-    static ScreenData data("QuizCompleted", {});
+    static ScreenData data("QuizCompleted", BuildQuizCompletedScreen);
     return data;
 }
 
@@ -96,17 +101,17 @@ PopupData& Popups::BuyQuiz() {
 }
 
 PopupData& Popups::QuizUnlocked() {
-    static PopupData data("QuizUnlocked", {});
+    static auto data = PopupData::For<QuizUnlockedPopup>("QuizUnlocked", BuildQuizUnlockedPopup);
     return data;
 }
 
 PopupData& Popups::QuizStepReward() {
-    static PopupData data("QuizStepReward", {});
+    static auto data = PopupData::For<QuizStepRewardPopup>("QuizStepReward", BuildQuizStepRewardPopup);
     return data;
 }
 
 PopupData& Popups::QuizCompleted() {
-    static PopupData data("QuizCompleted", {});
+    static auto data = PopupData::For<QuizCompletedPopup>("QuizCompleted", BuildQuizCompletedPopup);
     return data;
 }
 
@@ -116,7 +121,7 @@ PopupData& Popups::GeniusCongrats() {
 }
 
 PopupData& Popups::QuestionRating() {
-    static PopupData data("QuestionRating", {});
+    static auto data = PopupData::For<QuestionRatingPopup>("QuestionRating", BuildQuestionRatingPopup);
     return data;
 }
 

@@ -19,9 +19,6 @@ public:
     static inline Engine::Event<const std::string&> OnThumbResetToDefault;
     static inline Engine::Event<> OnThumbClicked;
 
-    /// The clip that it plays between two states, such as "defaultToSelected".
-    [[nodiscard]] static std::string ClipName(ThumbStateEnum from, ThumbStateEnum to);
-
 private:
     void OnCreate() override;
     void OnEnable() override;
@@ -29,7 +26,7 @@ private:
 
     void HandleSelected(const std::string& thumbName);
     void HandleReset(const std::string& thumbName);
-    void Become(ThumbStateEnum next);
+    void Become(ThumbStateEnum next, const std::string& clip);
 
     ThumbStateEnum state = ThumbStateEnum::Default;
     Engine::Subscriptions subscriptions;
