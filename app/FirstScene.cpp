@@ -1,11 +1,84 @@
 #include "app/FirstScene.h"
 
 #include "engine/scene/Scene.h"
+#include "engine/system/media/Audio.h"
+#include "framework/core/device/AndroidPlugins.h"
+#include "framework/core/utilities/MainThreadUtil.h"
+#include "framework/ui/navigation/NavigationManager.h"
+#include "game/core/GameManager.h"
+#include "game/core/Services.h"
+#include "game/core/actions/ActionHandlers.h"
+#include "game/core/application/DebugOptions.h"
+#include "game/core/pacing/MaxAdsEventTrackerV2.h"
+#include "game/core/reminders/DailyQuestionNotificationScheduler.h"
+#include "game/core/web/ApiManager.h"
+#include "game/scenes/Catalogue.h"
+#include "game/scenes/bugreport/BugReport.h"
+#include "game/scenes/kit/Frames.h"
+#include "game/scenes/notices/Notices.h"
+#include "game/screens/notices/NoInternetPopupDisplayer.h"
+#include "services/analytics/EventTrackers.h"
+#include "services/notifications/LocalNotifsManager.h"
+#include "services/notifications/LocalNotifsRemoteConfigScheduler.h"
 
 namespace App {
+namespace {
 
-void LoadFirstScene(const Settings& /*settings*/) {
-    Engine::Scene::Current().Load([] {});
+using namespace Talvek;
+using namespace Zelto;
+using Engine::SceneObject;
+using Navigation::NavigationManager;
+
+void BuildNavigation(SceneObject& root) {
+    root.SetName("NavigationManager");
+    auto& navigation = root.Add<NavigationManager>();
+    navigation.HomeScreen = Screens::Home();
+    navigation.Screens = Screens::All();
+    navigation.Popups = Popups::All();
+    navigation.Transitions = {Transitions::Default(), Transitions::Bottom()};
+}
+
+void BuildNotifications(SceneObject& root) {
+    root.SetName("LocalNotifsManager");
+    root.Add<Notifs::LocalNotifsManager>();
+    root.Add<Notifs::LocalNotifsRemoteConfigScheduler>();
+}
+
+void BuildFirstScene() {
+    Engine::Instantiate(BuildNavigation);
+    Engine::Instantiate(BuildNotifications);
+    Engine::Instantiate(BuildNoInternetDisplayer);
+    Services::SetNoInternetDisplayer(NoInternetPopupDisplayer::Instance());
+    AddBugReport(Services::ServerUrl());
+    NavigationManager::Instance()->ShowScreen(Screens::Loading());
+}
+
+void RunLoadHooks() {
+    ApiManager::InitializeOnLoad();
+    ActionHandlers::Initialize();
+    DailyQuestionNotificationScheduler::Init();
+    Utilities::AndroidPlugins::Init();
+    DebugOptions::OnStartup();
+
+    Tracker::ApiEventTracker::StartTracking();
+    Tracker::BugReportEventTracker::StartTracking();
+    Tracker::LocalNotifsEventTracker::StartTracking();
+    Tracker::MaxAdsEventTrackerV2::StartTracking();
+    Tracker::NavigationEventTracker::StartTracking();
+    Tracker::RemoteConfigEventTracker::StartTracking();
+}
+
+} // namespace
+
+void LoadFirstScene(const Settings& settings) {
+    Services::SetDeployment({.serverUrl = settings.serverAddress});
+    // By then the player's settings have been applied to the volumes.
+    GameManager::OnInitialized.Connect([] { Engine::Audio::PlayMusic("music"); });
+
+    auto& scene = Engine::Scene::Current();
+    scene.OnBeforeFirstScene.Connect(Utilities::MainThreadUtil::Create);
+    scene.OnAfterFirstScene.Connect(RunLoadHooks);
+    scene.Load(BuildFirstScene);
 }
 
 } // namespace App

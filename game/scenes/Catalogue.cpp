@@ -1,6 +1,12 @@
 #include "game/scenes/Catalogue.h"
 
+#include "game/core/views/AppRatePopup.h"
+#include "game/core/views/CguPopup.h"
+#include "game/core/views/ConfirmPopup.h"
+#include "game/core/views/ErrorPopup.h"
 #include "game/scenes/home/Home.h"
+#include "game/scenes/loading/Loading.h"
+#include "game/scenes/notices/Notices.h"
 #include "game/scenes/popups/Offers.h"
 #include "game/scenes/popups/Settings.h"
 #include "game/scenes/quiz/QuizScene.h"
@@ -22,7 +28,7 @@ using Talvek::Navigation::PopupData;
 using Talvek::Navigation::ScreenData;
 
 ScreenData& Screens::Loading() {
-    static ScreenData data("Loading", {});
+    static ScreenData data("Loading", BuildLoadingScreen);
     return data;
 }
 
@@ -56,22 +62,22 @@ std::vector<Engine::Ref<ScreenData>> Screens::All() {
 }
 
 PopupData& Popups::Confirm() {
-    static PopupData data("Confirm", {});
+    static auto data = PopupData::For<ConfirmPopup>("Confirm", BuildConfirmPopup);
     return data;
 }
 
 PopupData& Popups::Error() {
-    static PopupData data("Error", {});
+    static auto data = PopupData::For<ErrorPopup>("Error", BuildErrorPopup);
     return data;
 }
 
 PopupData& Popups::Cgu() {
-    static PopupData data("Cgu", {});
+    static auto data = PopupData::For<CguPopup>("Cgu", BuildCguPopup);
     return data;
 }
 
 PopupData& Popups::AppRate() {
-    static PopupData data("AppRate", {});
+    static auto data = PopupData::For<AppRatePopup>("AppRate", BuildAppRatePopup);
     return data;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/Current.h"
 #include "platform/desktop/DesktopRemoteConfig.h"
+#include "platform/desktop/DesktopShareSheet.h"
 #include "platform/desktop/ads/DesktopAdSdk.h"
 #include "platform/desktop/ads/DesktopConsentPlatform.h"
 #include "platform/desktop/analytics/DesktopAppsFlyer.h"
@@ -25,6 +26,7 @@ void Install(const Settings& settings) {
     Platform::Install<IAdSdk>(std::make_shared<DesktopAdSdk>());
     Platform::Install<IConsentPlatform>(std::make_shared<DesktopConsentPlatform>());
     Platform::Install<ISocialSdk>(std::make_shared<DesktopSocialSdk>());
+    Platform::Install<IShareSheet>(std::make_shared<DesktopShareSheet>());
     Platform::Install<INotificationCenter>(std::make_shared<DesktopNotificationCenter>(settings.openNotification));
 }
 

@@ -22,7 +22,12 @@ LogWatcher::LogWatcher()
 
 LogWatcher::~LogWatcher() {
     hook.reset();
-    for (const std::string& problem : problems) {
+    Report();
+}
+
+void LogWatcher::Report() {
+    const std::scoped_lock lock(mutex);
+    for (const std::string& problem : std::exchange(problems, {})) {
         ADD_FAILURE() << "Unexpected in the log: " << problem;
     }
 }

@@ -29,6 +29,8 @@ public:
     int Take(std::string_view text);
     /// Whether any line of any level contains `text`.
     [[nodiscard]] bool Contains(std::string_view text) const;
+    /// Fails the test now for each problem that has not been taken.
+    void Report();
 
 private:
     mutable std::mutex mutex;
