@@ -7,6 +7,10 @@
 #include <fmt/format.h>
 
 #include "engine/base/Text.h"
+#include "tools/driver/Answers.h"
+#include "tools/driver/GameState.h"
+#include "tools/driver/Monkey.h"
+#include "tools/driver/Player.h"
 
 namespace Tools {
 namespace {
@@ -17,6 +21,14 @@ using namespace Engine;
 struct Call {
     [[nodiscard]] Vec2 Point(std::size_t first) const {
         return {static_cast<float>(numbers.at(first)), static_cast<float>(numbers.at(first + 1))};
+    }
+
+    [[nodiscard]] int Whole(std::size_t index) const {
+        const double number = numbers.at(index);
+        if (number < 0 || number > std::numeric_limits<int>::max() || number != std::trunc(number)) {
+            throw DriverError(fmt::format("{} is not a whole number from 0 up", number));
+        }
+        return static_cast<int>(number);
     }
 
     Driver& driver;
@@ -90,6 +102,11 @@ const std::vector<Command> Commands{
     {"key", "NAME", Takes::Text, PressKey},
     {"type", "TEXT", Takes::Text, [](const Call& call) { call.driver.Type(call.text); }},
     {"focus", "on|off", Takes::Text, SetFocus},
+    {"solve", "", Takes::Text, [](const Call& call) { Solve(call.driver); }},
+    {"miss", "", Takes::Text, [](const Call& call) { Miss(call.driver); }},
+    {"play", "N", Takes::Numbers, [](const Call& call) { Play(call.driver, call.Whole(0)); }},
+    {"monkey", "SEED N", Takes::Numbers, [](const Call& call) { Monkey(call.driver, call.Whole(0), call.Whole(1)); }},
+    {"state", "", Takes::Text, [](const Call& call) { call.answers << GameState::Read().ToJson() << '\n'; }},
     {"shot", "FILE", Takes::Text, [](const Call& call) { call.driver.Shot(call.text); }},
     {"tree", "", Takes::Text, [](const Call& call) { call.answers << call.driver.Tree(); }},
 };

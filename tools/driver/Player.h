@@ -1,0 +1,11 @@
+#pragma once
+
+#include "tools/driver/Driver.h"
+
+namespace Tools {
+
+/// Plays on from wherever the game stands until `count` more questions are answered rightly, and stops at the last
+/// verdict. It takes the open quizzes world by world, then those that it can buy, and last the daily question.
+void Play(Driver& driver, int count);
+
+} // namespace Tools
