@@ -9,6 +9,7 @@
 #include "game/scenes/notices/Notices.h"
 #include "game/scenes/popups/Offers.h"
 #include "game/scenes/popups/Settings.h"
+#include "game/scenes/question/GameScene.h"
 #include "game/scenes/quiz/QuizScene.h"
 #include "game/scenes/reminders/GetHint.h"
 #include "game/scenes/reward/QuizCompleted.h"
@@ -43,12 +44,12 @@ ScreenData& Screens::Quiz() {
 }
 
 ScreenData& Screens::Game() {
-    static ScreenData data("Game", {});
+    static ScreenData data("Game", BuildGameScreen);
     return data;
 }
 
 ScreenData& Screens::DailyGame() {
-    static ScreenData data("DailyGame", {});
+    static ScreenData data("DailyGame", BuildDailyGameScreen);
     return data;
 }
 

@@ -12,6 +12,7 @@ class TalvekTutorial : public Tutorial<TalvekTutorialCondition> {
 public:
     static constexpr const char* LetterHintTutorialId = "letterHint";
     static constexpr const char* LettersModeInativeTutorialId = "LettersModeInactive";
+    static constexpr const char* SkipQuestionTutorialId = "skipQuestion";
     static constexpr const char* SelectQuestionTutorialId = "selectQuestion";
     static constexpr const char* SelectLevelTutorialId = "selectLevel";
     static constexpr const char* PremiumTutorialId = "premium";
