@@ -14,9 +14,11 @@
 #include "game/core/web/ApiManager.h"
 #include "game/scenes/Catalogue.h"
 #include "game/scenes/bugreport/BugReport.h"
+#include "game/scenes/keyboard/Keyboard.h"
 #include "game/scenes/kit/Frames.h"
 #include "game/scenes/notices/Notices.h"
 #include "game/screens/notices/NoInternetPopupDisplayer.h"
+#include "game/screens/question/VKeyboardEventHandlerWithSound.h"
 #include "services/analytics/EventTrackers.h"
 #include "services/notifications/LocalNotifsManager.h"
 #include "services/notifications/LocalNotifsRemoteConfigScheduler.h"
@@ -47,6 +49,7 @@ void BuildNotifications(SceneObject& root) {
 void BuildFirstScene() {
     Engine::Instantiate(BuildNavigation);
     Engine::Instantiate(BuildNotifications);
+    Engine::Instantiate(Keyboard<VKeyboardEventHandlerWithSound>());
     Engine::Instantiate(BuildNoInternetDisplayer);
     Services::SetNoInternetDisplayer(NoInternetPopupDisplayer::Instance());
     AddBugReport(Services::ServerUrl());

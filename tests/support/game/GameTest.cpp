@@ -27,6 +27,7 @@ GameTest::GameTest()
                     TalvekTutorial::PremiumTutorialId,
                     TalvekTutorial::CelebrityTutorialId,
                     TalvekTutorial::GeniusTutorialId,
+                    TalvekTutorial::SkipQuestionTutorialId,
                     "level2",
                     "skipQuestion"} {
     const fs::path starter = std::exchange(options.pack, workspace.Path() / "pack");
