@@ -3,7 +3,7 @@
 #include "engine/base/Record.h"
 #include "framework/ui/navigation/NavigationManager.h"
 #include "game/core/GameManager.h"
-#include "game/screens/answer/QuestionAnswerView.h"
+#include "game/screens/question/QuestionView.h"
 
 namespace Tools {
 
@@ -24,8 +24,8 @@ GameState GameState::Read() {
     }
     state.coins = GameManager::CountableResourcesManager().SoftCounter();
     state.completed = GameManager::QuestionManager().GetAllWorldCompletedQuestionCount();
-    if (const auto shown =
-            FindRunning<Zelto::QuestionAnswerView>() ? GameManager::Motor().GetCurrentQuestionWithData() : nullptr) {
+    const auto* view = FindRunning<Zelto::QuestionView>();
+    if (const auto shown = view ? view->QuestionWithData() : nullptr) {
         state.question = shown->Question.Id;
         if (!shown->IsDaily) {
             state.lives = shown->QuestionPersistentData()->LifeCount;

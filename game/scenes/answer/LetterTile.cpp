@@ -25,7 +25,7 @@ SceneObject& MarkedFace(SceneObject& tile, std::string name, const Theme::Raised
     SceneObject& face = Kit::Card(tile, std::move(name), look, Radius).object;
     SceneObject& mark = Kit::Surface(face, "Mark", Theme::White, Theme::Round).Object();
     mark.Transform().Pin(Anchor::TopRight, {MarkSize, MarkSize}, {4, 8});
-    Kit::Icon(mark, sign, MarkSize * 0.72F, look.edge);
+    Kit::Icon(mark, sign, MarkSize * 0.72F, Theme::Ink);
     return face;
 }
 
