@@ -15,6 +15,7 @@
 #include "game/scenes/reward/QuizCompleted.h"
 #include "game/scenes/reward/RewardPopups.h"
 #include "game/scenes/shop/Shop.h"
+#include "game/screens/popups/BuyQuizPopup.h"
 #include "game/screens/popups/GeniusCongratsPopup.h"
 #include "game/screens/popups/NoLifePopup.h"
 #include "game/screens/popups/SettingsPopup.h"
@@ -103,7 +104,7 @@ PopupData& Popups::NoLife() {
 }
 
 PopupData& Popups::BuyQuiz() {
-    static PopupData data("BuyQuiz", {});
+    static auto data = PopupData::For<BuyQuizPopup>("BuyQuiz", BuildBuyQuiz);
     return data;
 }
 

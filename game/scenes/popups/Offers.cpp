@@ -1,8 +1,9 @@
 #include "game/scenes/popups/Offers.h"
 
 #include "engine/ui/effects/ParticleSystem.h"
-#include "game/scenes/kit/Frames.h"
+#include "game/scenes/kit/Classic.h"
 #include "game/scenes/kit/Widgets.h"
+#include "game/screens/popups/BuyQuizPopup.h"
 #include "game/screens/popups/GeniusCongratsPopup.h"
 #include "game/screens/popups/NoLifePopup.h"
 
@@ -36,6 +37,18 @@ void BuildNoLife(SceneObject& root) {
     Kit::WithClickSound(Kit::Button(sheet, "Watch", Theme::Primary, "noLifePopup.watch", "play"))
         .OnClick.Connect(popup, &NoLifePopup::ClickWatchAd);
     popup.costButton = Kit::PayButton(sheet, "Refill", "noLifePopup.pay");
+}
+
+void BuildBuyQuiz(SceneObject& root) {
+    auto& popup = root.Add<BuyQuizPopup>();
+    const Kit::ClassicParts parts =
+        Kit::ClassicFrame(root, popup, {.icon = "unlocked", .content = "buyQuizPopup.content"});
+    popup.SetupOkButton(false);
+    popup.quizTitleTMP = popup.titleLabel();
+
+    CostButton& buy = Kit::PayButton(parts.extras, "Buy", "buyQuizPopup.pay");
+    popup.costText = buy.costText;
+    buy.OnClick.Connect(popup, &BuyQuizPopup::ClickPay);
 }
 
 void BuildGeniusCongrats(SceneObject& root) {

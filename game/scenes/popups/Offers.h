@@ -6,6 +6,7 @@
 namespace Zelto {
 
 void BuildNoLife(Engine::SceneObject& root);
+void BuildBuyQuiz(Engine::SceneObject& root);
 void BuildGeniusCongrats(Engine::SceneObject& root);
 
 } // namespace Zelto

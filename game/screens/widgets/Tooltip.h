@@ -11,7 +11,6 @@ public:
     void Show();
     void Hide();
     void HideQuick();
-    [[nodiscard]] bool IsVisible() const { return visible; }
 
     /// Optional: a tap on it shows the bubble.
     Engine::Ref<Engine::Button> target;
