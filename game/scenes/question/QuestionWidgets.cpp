@@ -70,7 +70,7 @@ void Progress(SceneObject& parent, QuestionView& view) {
 
 void Lives(SceneObject& frame, QuestionView& view) {
     SceneObject& pill = Kit::Surface(frame, "Lives", Theme::White, Theme::Round).Object();
-    pill.Transform().Pin(Anchor::TopLeft, {0, 84}, {22, -22});
+    pill.Transform().CenterOn(Anchor::TopLeft, {0, 84}, {22, -64}).SetPivot(Anchor::Left);
     pill.Add<HorizontalLayoutGroup>(StackStyle{.spacing = 14, .padding = {.left = 22, .right = 28}});
     pill.Add<ContentSizeFitter>(Axis::Horizontal);
 

@@ -26,8 +26,8 @@ void BuildBubble(SceneObject& root, TutorialViewBase& view, std::string textKey)
     view.contentLocalizeText =
         Kit::Localized(bubble, "Text", Theme::Title.Sized(52), std::move(textKey), TextParameterCount);
 
-    // The hint's room is kept from the start, so that the bubble does not jump when it appears.
-    SceneObject& room = Kit::Sized(content.AddChild("Hint"), -1, 90);
+    // The prompt's room is kept from the start, so that the bubble does not jump when it appears.
+    SceneObject& room = Kit::Sized(content.AddChild("Prompt"), -1, 90);
     view.tapToContinue =
         Kit::Localized(room, "TapToContinue", Theme::Body.In(Theme::White), "tutorialOverlay.tapToContinue").Object();
     FadeIn(*view.tapToContinue);
