@@ -3,6 +3,7 @@
 #include "engine/system/media/Audio.h"
 #include "engine/ui/text/Label.h"
 #include "framework/online/config/RemoteConfigManager.h"
+#include "game/screens/quiz/QuizScreen.h"
 
 namespace Zelto {
 
@@ -20,7 +21,7 @@ void QuizUnlockedPopup::SetupQuizUnlocked(QuizPtr quiz) {
 }
 
 void QuizUnlockedPopup::ShowQuizUnlocked() {
-    ShowScreen(quizScreenData, {{"quiz", quizUnlocked}});
+    ShowScreen(quizScreenData, QuizScreen::ParametersFor(quizUnlocked));
 }
 
 void QuizUnlockedPopup::OnEnter() {
