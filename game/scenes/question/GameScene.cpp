@@ -7,10 +7,12 @@
 #include "game/scenes/kit/Frames.h"
 #include "game/scenes/kit/Tutorials.h"
 #include "game/scenes/kit/Widgets.h"
+#include "game/scenes/question/PacingOverlay.h"
 #include "game/scenes/question/QuestionPicture.h"
 #include "game/scenes/question/QuestionWidgets.h"
 #include "game/scenes/reward/RewardPanel.h"
 #include "game/screens/question/GameScreenTutorialDisplayer.h"
+#include "game/screens/question/LastViewedQuestionTracker.h"
 #include "game/screens/question/QuestionInputGate.h"
 #include "game/screens/quiz/GameScreen.h"
 #include "game/screens/quiz/GameScreenCustomContainer.h"
@@ -63,6 +65,7 @@ Common BuildCommon(SceneObject& root, bool offersLetters) {
     root.Add<QuestionAnswerRightTracker>();
     auto& view = root.Add<QuestionView>();
     view.yes = Results::Yes();
+    root.Add<LastViewedQuestionTracker>().questionView = view;
     const QuestionPictureParts picture = BuildStage(page, view);
 
     SceneObject& lettersArea = page.AddChild("Letters area");
@@ -76,6 +79,7 @@ Common BuildCommon(SceneObject& root, bool offersLetters) {
     view.questionRewardPanelContainer = root.AddChild("Reward layer");
     view.wellDoneAnimTemplate = BuildWellDone;
     view.wellDoneAnimParent = root.AddChild("Praise layer");
+    AddPacingOverlay(root, view);
 
     auto& gate = root.Add<QuestionInputGate>();
     gate.questionView = view;
