@@ -23,9 +23,10 @@ public:
 /// The sign in the corner tells the faces apart without their colours.
 SceneObject& MarkedFace(SceneObject& tile, std::string name, const Theme::Raised& look, std::string_view sign) {
     SceneObject& face = Kit::Card(tile, std::move(name), look, Radius).object;
-    SceneObject& mark = Kit::Surface(face, "Mark", Theme::White, Theme::Round).Object();
-    mark.Transform().Pin(Anchor::TopRight, {MarkSize, MarkSize}, {4, 8});
-    Kit::Icon(mark, sign, MarkSize * 0.72F, Theme::Ink);
+    SceneObject& mark = Kit::Icon(face, "disc", MarkSize).Object();
+    // It shrinks with a narrow tile, so that it never hides the letter.
+    mark.Transform().Stretch().SetAnchors({0.68F, 0.71F}, {1.05F, 1.09F});
+    Kit::Icon(mark, sign, MarkSize, Theme::Ink).Transform().Stretch().SetAnchors({0.15F, 0.15F}, {0.85F, 0.85F});
     return face;
 }
 

@@ -1,0 +1,99 @@
+#include "framework/ui/keyboard/VKeyboard.h"
+#include "game/core/GameManager.h"
+#include "game/screens/answer/QuestionAnswerView.h"
+#include "tests/support/SampleContent.h"
+#include "tests/support/game/GameTest.h"
+#include "tools/driver/Answers.h"
+#include "tools/driver/GameState.h"
+
+namespace Zelto {
+namespace {
+
+using Talvek::VKeyboard::VKeyboard;
+using Tools::GameState;
+
+class AnswerAreaTest : public Testing::GameTest {
+protected:
+    /// Opens the first question of a quiz that gives no letter away.
+    void Open(const std::string& answer) {
+        QuizDto quiz = Testing::WithQuestions(4, {.Id = 1});
+        quiz.Questions[0].Answers = {answer};
+        SetContent({quiz});
+        Start();
+        GameManager::GameConfig().FreeHintConfig = {};
+        driver->Tap("Quiz 1");
+        driver->Tap("Question 1");
+        driver->Until("Pool");
+    }
+
+    static LettersView& Letters() { return *Tools::FindRunning<QuestionAnswerView>()->lettersView; }
+
+    static int CountMovable(const LetterInventoryUI& row) {
+        return static_cast<int>(std::ranges::count_if(
+            row.LetterSlots(), [](const auto& slot) { return slot->GetNumber() > 0 && !slot->IsLocked(); }));
+    }
+};
+
+TEST_F(AnswerAreaTest, AWrongAnswerStaysForASecondAndAHintMeanwhileCostsNoSecondLife) {
+    Open("Giraffe");
+    Tools::Miss(*driver);
+    const int placed = CountMovable(*Letters().letterInventoryUIAnswer);
+    driver->Tap("Slot 1");
+    EXPECT_EQ(CountMovable(*Letters().letterInventoryUIAnswer), placed);
+    driver->Wait(1);
+    EXPECT_EQ(CountMovable(*Letters().letterInventoryUIAnswer), 0);
+    EXPECT_EQ(GameState::Read().lives, 4);
+
+    Tools::Miss(*driver);
+    driver->Tap("Hint");
+    EXPECT_EQ(GameState::Read().lives, 3);
+    Tools::Solve(*driver);
+    EXPECT_EQ(GameState::Read().completed, 1);
+}
+
+TEST_F(AnswerAreaTest, TheLastHintSubmitsTheAnswerAndTheModeCannotChangeAfterIt) {
+    Open("A b");
+    driver->Tap("Hint");
+    EXPECT_EQ(GameState::Read().completed, 0);
+    driver->Tap("Hint");
+    EXPECT_EQ(GameState::Read().completed, 1);
+
+    Tools::FindRunning<QuestionAnswerView>()->ToggleKeyboard();
+    EXPECT_FALSE(driver->Shows("Field"));
+}
+
+TEST_F(AnswerAreaTest, TheKeyboardStartsAfreshAfterAMissAndLeavesThePlacedLettersAlone) {
+    Open("Giraffe");
+    driver->Tap("Pool 1");
+    driver->Tap("Type");
+    Tools::Miss(*driver);
+    EXPECT_EQ(VKeyboard::OutputString(), "");
+    EXPECT_EQ(GameState::Read().lives, 4);
+
+    driver->Tap("Letters");
+    EXPECT_EQ(VKeyboard::State(), Talvek::VKeyboard::VKeyboardState::Closed);
+    EXPECT_EQ(CountMovable(*Letters().letterInventoryUIAnswer), 1);
+
+    driver->Tap("Type");
+    Tools::Solve(*driver);
+    EXPECT_EQ(GameState::Read().completed, 1);
+}
+
+TEST_F(AnswerAreaTest, TheLongestAnswerAndItsPoolFitTheirArea) {
+    Open("Hippopotamus Weightlifter");
+    const Engine::Rect area = Letters().Transform().WorldRect();
+    std::vector<Engine::Rect> tiles;
+    for (const auto* tile : Letters().Object().GetAllInChildren<LetterSlotUI>()) {
+        if (tile->IsActiveAndEnabled()) {
+            const Engine::Rect rect = tile->Transform().WorldRect();
+            EXPECT_TRUE(area.Contains(rect.min) && area.Contains(rect.Max())) << tile->Object().Name();
+            EXPECT_FALSE(std::ranges::any_of(tiles, [&](const auto& other) { return other.Contains(rect.Center()); }));
+            tiles.push_back(rect);
+        }
+    }
+    EXPECT_EQ(tiles.size(), 48U);
+    Tools::Solve(*driver);
+}
+
+} // namespace
+} // namespace Zelto
