@@ -22,6 +22,7 @@ Vec2 ScrollView::Offset() const {
 }
 
 void ScrollView::SetOffset(Vec2 offset) {
+    dragging = false;
     StopMovement();
     MoveTo(Clamped(offset));
 }
