@@ -44,13 +44,14 @@ TalvekTutorial& AddTutorial(SceneObject& holder, const std::string& key,
 }
 
 /// The tabs are presented only to a player who has reached the second level.
-void AddTabTutorial(HomeScreenTutorialsHandler& handler, const TabParts& tab, const std::string& key,
-                    std::vector<TalvekTutorialCondition> conditions) {
+HomeScreenTutorialsHandler::TabTutorial AddTabTutorial(HomeScreenTutorialsHandler& handler, const TabParts& tab,
+                                                       const std::string& key,
+                                                       std::vector<TalvekTutorialCondition> conditions) {
     conditions.emplace_back(TutorialIsDone, Level2TutorialId);
     TalvekTutorial& tutorial = AddTutorial(*handler.tutorialsGO, key, std::move(conditions), TabTutorialDelay);
     tutorial.TargetButton = tab.button;
-    handler.tabTutorials.push_back({tab.item.Id(), tutorial, tab.animations, tab.highlight});
     tab.item.OnSelected.Connect(handler, &HomeScreenTutorialsHandler::OnTabSelected);
+    return {tutorial, tab.animations, tab.highlight};
 }
 
 HomeScreenTutorialsHandler& BuildTutorials(SceneObject& root, QuizRecapsContainer& list, const TabBarParts& bar) {
@@ -64,11 +65,13 @@ HomeScreenTutorialsHandler& BuildTutorials(SceneObject& root, QuizRecapsContaine
     // These two start at once, before the list can be scrolled away from their cells.
     handler.selectTutorial = AddTutorial(holder, TalvekTutorial::SelectLevelTutorialId, {HasNeverCompletedQuestion});
     handler.level2Tutorial = AddTutorial(holder, Level2TutorialId, {CanDisplayLevel2});
-    AddTabTutorial(handler, bar.premium, TalvekTutorial::PremiumTutorialId, {IsPremiumAvailable});
-    AddTabTutorial(handler, bar.celeb, TalvekTutorial::CelebrityTutorialId,
-                   {IsCelebrityAvailable, IsTutorialPremiumOk});
-    AddTabTutorial(handler, bar.genius, TalvekTutorial::GeniusTutorialId,
-                   {IsGeniusAvailable, IsTutorialPremiumOk, IsTutorialCelebOk, GeniusTutorialDelay});
+    handler.premiumTutorial =
+        AddTabTutorial(handler, bar.premium, TalvekTutorial::PremiumTutorialId, {IsPremiumAvailable});
+    handler.celebTutorial = AddTabTutorial(handler, bar.celeb, TalvekTutorial::CelebrityTutorialId,
+                                           {IsCelebrityAvailable, IsTutorialPremiumOk});
+    handler.geniusTutorial =
+        AddTabTutorial(handler, bar.genius, TalvekTutorial::GeniusTutorialId,
+                       {IsGeniusAvailable, IsTutorialPremiumOk, IsTutorialCelebOk, GeniusTutorialDelay});
     return handler;
 }
 

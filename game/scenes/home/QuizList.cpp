@@ -1,11 +1,13 @@
 #include "game/scenes/home/QuizList.h"
 
+#include "engine/ui/effects/Transition.h"
 #include "game/core/content/ContentDtos.h"
 #include "game/scenes/Catalogue.h"
 #include "game/scenes/kit/Picture.h"
 #include "game/scenes/kit/Widgets.h"
 #include "game/scenes/kit/WorldThemes.h"
 #include "game/screens/home/list/QuizRecapView.h"
+#include "game/screens/theming/WorldWatcher.h"
 
 namespace Zelto {
 namespace {
@@ -161,6 +163,7 @@ QuizRecapsContainer& BuildQuizList(SceneObject& page) {
     container.scroller->spacing = Theme::Gap;
     container.scroller->padding = {Theme::Margin, 12, Theme::Margin, Theme::Margin};
     AddCellTemplates(container);
+    list.Add<WorldWatcher>().OnWorldChanged.Connect(list.Add<FadeTransition>(), &Transition::PlayIn);
     return container;
 }
 

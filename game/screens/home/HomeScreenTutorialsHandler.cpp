@@ -31,9 +31,12 @@ void HomeScreenTutorialsHandler::CheckTutorials() {
 }
 
 void HomeScreenTutorialsHandler::OnTabSelected(const TabItem& tab) const {
-    const auto found = std::ranges::find(tabTutorials, tab.Id(), &TabTutorial::worldId);
-    if (found != tabTutorials.end()) {
-        found->tutorial->ValidateInCache();
+    if (tab.Id() == WorldIds::Premium) {
+        premiumTutorial.tutorial->ValidateInCache();
+    } else if (tab.Id() == WorldIds::Celeb) {
+        celebTutorial.tutorial->ValidateInCache();
+    } else if (tab.Id() == WorldIds::Genius) {
+        geniusTutorial.tutorial->ValidateInCache();
     }
 }
 
@@ -52,7 +55,7 @@ void HomeScreenTutorialsHandler::OnCreate() {
     GameManager::QuestionManager().OnWorldChange.Connect(*this, &HomeScreenTutorialsHandler::EndCellTutorials);
     TalvekTutorial::OnAnyTutorialClicked.Connect(*this, &HomeScreenTutorialsHandler::CheckTutorials);
     TalvekTutorial::OnAnyTutorialClosed.Connect(*this, &HomeScreenTutorialsHandler::CheckTutorials);
-    for (const TabTutorial& tab : tabTutorials) {
+    for (const TabTutorial& tab : {premiumTutorial, celebTutorial, geniusTutorial}) {
         Animate(tab);
     }
 }

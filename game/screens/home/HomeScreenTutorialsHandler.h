@@ -27,14 +27,15 @@ public:
 
     /// A tutorial that presents the tab of a world.
     struct TabTutorial {
-        std::string worldId;
         Engine::Ref<Talvek::Tutorial::TalvekTutorial> tutorial;
         Engine::Ref<TabAnimations> tabAnimations;
         /// Its object is inactive until the tutorial shows.
         Engine::Ref<Engine::Transition> highlightTransition;
     };
 
-    std::vector<TabTutorial> tabTutorials;
+    TabTutorial premiumTutorial;
+    TabTutorial celebTutorial;
+    TabTutorial geniusTutorial;
 
 private:
     void OnCreate() override;
