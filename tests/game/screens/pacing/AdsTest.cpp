@@ -35,6 +35,7 @@ TEST_F(Ads, AnInterstitialInPlaceOfAVideoPaysButAMissingVideoIsNotReplaced) {
 }
 
 TEST_F(Ads, OnlyTheListedEventsReachTheAttributionService) {
+    // The overrides have to be in place before the start.
     Testing::RemoteValues::Set("apps_flyers_events_tracked", "");
     Start();
     const auto sendAll = [] {

@@ -154,6 +154,7 @@ TEST_F(Reminders, DailyOnesComeAtTheLocalHourOfEachDayThatIsStillAhead) {
     setenv("TZ", "JST-9", 1);
     tzset();
     Engine::WallClock::Set(DateTime::FromCivil(2025, 1, 30, 10h - 9h));
+    // The overrides have to be in place before the start.
     Testing::RemoteValues::Set("daily_notif_notify_hour", "");
     Start();
     EXPECT_THAT(DailyReminders(), ElementsAre("400 01-30 12:00", "401 01-31 12:00", "402 02-01 12:00"));
