@@ -38,9 +38,9 @@ SceneObject& AddPictureCard(SceneObject& fan, const std::string& icon, const The
 void AddFanOfPictures(SceneObject& page) {
     SceneObject& fan = Kit::Sized(page.AddChild("Pictures"), 960, 500);
     Kit::Icon(fan, "glow", 1100, Theme::White.WithAlpha(0.3F));
-    AddPictureCard(fan, "pizza", Theme::Quiet, 320, {-285, -40}, 13);
-    AddPictureCard(fan, "rocket", Theme::Plain, 320, {285, -40}, -13);
-    SceneObject& front = AddPictureCard(fan, "lion", Theme::Cream, 410, {0, 20}, 0);
+    AddPictureCard(fan, "pizza", Theme::Quiet, 320, {-310, -40}, 13);
+    AddPictureCard(fan, "rocket", Theme::Plain, 320, {310, -40}, -13);
+    SceneObject& front = AddPictureCard(fan, "lion", Theme::Cream, 390, {0, 20}, 0);
 
     SceneObject& mark = Kit::Surface(front, "Mark", Theme::Amber, Theme::Round).Object();
     mark.Transform().CenterOn(Anchor::TopRight, {130, 130}, {-16, -16}).SetRotation(-12);

@@ -19,6 +19,16 @@ using namespace Engine;
 using Talvek::Tutorial::TalvekTutorial;
 namespace fs = std::filesystem;
 
+namespace {
+
+TestServer::Reply ReplyWith(const fs::path& file) {
+    const std::map<fs::path, std::string> types{
+        {".json", "application/json"}, {".jpg", "image/jpeg"}, {".png", "image/png"}};
+    return {.body = Files::Read(file).value(), .contentType = types.at(file.extension())};
+}
+
+} // namespace
+
 GameTest::GameTest()
     : doneTutorials{TalvekTutorial::LetterHintTutorialId,
                     TalvekTutorial::LettersModeInativeTutorialId,
@@ -29,7 +39,7 @@ GameTest::GameTest()
                     TalvekTutorial::GeniusTutorialId,
                     TalvekTutorial::SkipQuestionTutorialId,
                     "level2",
-                    "skipQuestion"} {
+                    TalvekTutorial::SkipQuestionTutorialId} {
     const fs::path starter = std::exchange(options.pack, workspace.Path() / "pack");
     fs::copy(starter, options.pack, fs::copy_options::recursive);
     Files::Write(options.pack / "ZNQ/contents/it.png", Texture(1, 1, {240, 140, 60, 255}).EncodePng(),
@@ -76,7 +86,7 @@ TestServer& GameTest::UseTestServer() {
     }
     for (const fs::path& file : fs::recursive_directory_iterator(options.pack)) {
         server->On("/" + file.lexically_relative(options.pack).string(),
-                   [file](const TestServer::Request&) { return TestServer::Reply{.body = Files::Read(file).value()}; });
+                   [file](const TestServer::Request&) { return ReplyWith(file); });
     }
     server->On("/znq/checkAnswer", TestServer::Reply{.body = R"({"isCorrect": false})"});
     return *server;

@@ -1,0 +1,248 @@
+#include "engine/system/device/Shell.h"
+#include "engine/system/storage/Preferences.h"
+#include "framework/core/persistence/PersistenceServices.h"
+#include "framework/online/api/ApiRequest.h"
+#include "framework/online/localization/LocalizationExtension.h"
+#include "game/core/GameManager.h"
+#include "game/core/Services.h"
+#include "game/core/settings/SettingsServices.h"
+#include "game/core/startup/LoadingScreen.h"
+#include "game/scenes/Catalogue.h"
+#include "tests/support/SampleContent.h"
+#include "tests/support/game/GameTest.h"
+
+namespace Testing {
+namespace {
+
+using namespace Zelto;
+using Talvek::Localization::Localize;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class StartUpTest : public GameTest {
+protected:
+    static GameDataDto OneQuiz(int questionCount) {
+        return {.WorldById = {{"default", {.Id = "default", .Quizzes = {WithQuestions(questionCount, {.Id = 7})}}}}};
+    }
+
+    static auto ContentDownloads(const TestServer& server) {
+        return std::ranges::count_if(server.Requests(),
+                                     [](const auto& request) { return request.path.starts_with("/ZNQ/data/"); });
+    }
+
+    /// Closes the error popup that is due, which must be the only one and must be in the log.
+    void DismissError(std::string_view textKey, std::string_view label) {
+        driver->Until("[Popup] Error");
+        driver->Wait(0.5);
+        EXPECT_THAT(OpenPopups(), ElementsAre("Error"));
+        EXPECT_EQ(TextOf("Body"), Localize(textKey));
+        EXPECT_GT(log.Take(label), 0) << label;
+        driver->Tap("Ok");
+    }
+};
+
+TEST_F(StartUpTest, TheFirstStartTakesFifteenWeightedStepsToTheHomeScreen) {
+    Engine::Preferences::SetString("firebase_remote_config_values", "{}");
+    SetRemote("BestHTTP_RequestTimeout", 25);
+    SetRemote("DefaultSoftAmount", 321);
+    std::vector<long> weightsDone;
+    options.loadFirstScene = [&](const App::Settings& settings) {
+        App::LoadFirstScene(settings);
+        auto& screen = Screens::Loading().GetInstance()->Object().Require<LoadingScreen>();
+        screen.OnProgressChanged.Connect([&](float progress) { weightsDone.push_back(std::lround(progress * 96)); });
+    };
+    Start();
+
+    EXPECT_THAT(weightsDone, ElementsAre(0, 1, 2, 12, 22, 23, 33, 43, 44, 45, 55, 56, 66, 76, 86, 96));
+    EXPECT_FALSE(driver->Shows("[Screen] Loading"));
+    EXPECT_FALSE(Engine::Preferences::HasKey("firebase_remote_config_values"));
+    EXPECT_EQ(Talvek::Api::ApiRequest::DefaultOptions.RequestTimeout, 25);
+    EXPECT_EQ(CoinsHeld(), 321);
+    EXPECT_TRUE(log.Contains("APP_ENV=PROD"));
+}
+
+TEST_F(StartUpTest, AEuropeanIsAskedForConsentBeforeAnyRequestGoesOut) {
+    setenv("LC_ALL", "fr_FR.UTF-8", 1);
+    const TestServer& server = UseTestServer();
+    Launch();
+    driver->Until("AcceptAll");
+    driver->Wait(15);
+    EXPECT_THAT(server.Requests(), IsEmpty());
+
+    driver->Tap("RejectAll");
+    driver->Until("[Screen] Home");
+}
+
+TEST_F(StartUpTest, TheSecondStartDownloadsNoContent) {
+    const TestServer& server = UseTestServer();
+    InEarlierRun([&] {
+        Start();
+        driver->Clock(7200);
+    });
+    EXPECT_EQ(ContentDownloads(server), 2);
+
+    Start();
+    EXPECT_EQ(ContentDownloads(server), 2);
+    EXPECT_TRUE(driver->Shows("Quiz 1"));
+}
+
+TEST_F(StartUpTest, WaitsForAServerThatIsDownAndGoesOnWhenItIsBack) {
+    UseTestServer().On("/remote-config.json", TestServer::Reply{.status = 503});
+    Launch();
+    driver->Wait(9);
+    EXPECT_THAT(OpenPopups(), IsEmpty());
+    DismissError("error.NO_INTERNET", "NO_INTERNET");
+    driver->Wait(9);
+    EXPECT_THAT(OpenPopups(), IsEmpty());
+
+    driver->Until("[Popup] Error");
+    UseTestServer();
+    driver->Wait(6);
+    EXPECT_FALSE(GameManager::Instance());
+    DismissError("error.NO_INTERNET", "NO_INTERNET");
+    EXPECT_TRUE(driver->RunUntil([&] { return driver->Shows("[Screen] Home"); }, 2));
+}
+
+TEST_F(StartUpTest, AnOutdatedVersionIsSentToTheStoreAndNeverGetsPast) {
+    std::vector<std::string> opened;
+    const auto watch = Engine::Shell::OnUrlOpened.Subscribe([&](const std::string& url) { opened.push_back(url); });
+    SetRemote("MinAppVersion", "1000.0");
+    Launch();
+    driver->Until("[Popup] Confirm");
+    EXPECT_THAT(TextOf("Body"), HasSubstr("too old"));
+
+    driver->Tap("Ok");
+    driver->Wait(1);
+    driver->Press(Engine::Key::Escape);
+    driver->Wait(5);
+    const auto storePage = testing::EndsWith("/store/apps/details?id=com.rarazuvovavodo.brindlemoor");
+    EXPECT_THAT(opened, ElementsAre(storePage, storePage));
+    EXPECT_THAT(OpenPopups(), ElementsAre("Confirm"));
+    EXPECT_FALSE(GameManager::Instance());
+}
+
+TEST_F(StartUpTest, ContentCanBeHeldInTheRemoteConfiguration) {
+    GameDataDto content = OneQuiz(1);
+    content.LanguageId = 2;
+    content.WorldById["default"].Quizzes[0].Questions[0].ImageFileName = "a red fox.png";
+    DailyDataDto daily{.Questions = {MakeQuestion(1, {"Owl"})}};
+    daily.Questions[0].ImageFileName = "an old owl.png";
+    SetRemote("GetGameDataDtoFromRemoteConfig", "True");
+    SetRemote("GameData", Engine::ToJson(content));
+    SetRemote("GetDailyDataDtoFromRemoteConfig", true);
+    SetRemote("DailyData", Engine::ToJson(daily));
+    TestServer& server = UseTestServer();
+    Start();
+
+    EXPECT_EQ(ContentDownloads(server), 0);
+    EXPECT_FALSE(std::filesystem::exists(data.Path() / "talvekPersistence/GameDataDto"));
+    EXPECT_EQ(GameManager::GameConfig().LanguageId, 2);
+    for (const char* picture : {"/ZNQ/contents/a+red+fox.png", "/ZNQ/contents/an+old+owl.png"}) {
+        EXPECT_THAT(server.Requests(), testing::Contains(testing::Field(&TestServer::Request::target, picture)));
+    }
+    log.Take("/ZNQ/contents/");
+}
+
+TEST_F(StartUpTest, ContentThatFailsOrCannotBePlayedIsTriedAgain) {
+    SetRemote("GameDataUrl", "$SERVER/game.json");
+    SetRemote("DailyDataUrl", "$SERVER/daily.json");
+    TestServer& server = UseTestServer();
+    server.On("/daily.json", TestServer::Reply{.body = R"({"Questions": [{"Id": 1}]})"});
+    Launch();
+
+    driver->Until("[Popup] Error");
+    server.On("/game.json", TestServer::Reply{.body = R"({"WorldById": {}})"});
+    EXPECT_GT(log.Take("404"), 0);
+    DismissError("error.GENERIC", "Not Found");
+    driver->Wait(1);
+    server.On("/game.json", TestServer::Reply{.body = Engine::ToJson(OneQuiz(1))});
+    DismissError("error.GENERIC", "Invalid game content");
+    driver->Wait(1);
+    server.On("/daily.json", TestServer::Reply{.body = R"({"Questions": []})"});
+    DismissError("error.GENERIC", "Invalid daily content");
+    driver->Until("[Screen] Home");
+}
+
+TEST_F(StartUpTest, ContentThatIsNamedNowhereIsAnError) {
+    SetRemote("GameDataUrl", "");
+    InEarlierRun([&] {
+        Launch();
+        DismissError("error.GENERIC", "Invalid URL");
+        EXPECT_GT(log.Take("Invalid URL"), 0);
+        EXPECT_EQ(log.Take("Url is null"), 2);
+    });
+
+    SetRemote("GetGameDataDtoFromRemoteConfig", true);
+    Launch();
+    DismissError("error.GENERIC", "Invalid game content");
+    EXPECT_GT(log.Take("Invalid game content"), 0);
+}
+
+TEST_F(StartUpTest, UnreadableRemoteValuesDoNotHoldTheStart) {
+    const std::vector<std::string> warned{"BestHTTP_RequestTimeout", "GetGameDataDtoFromRemoteConfig",
+                                          "GetDailyDataDtoFromRemoteConfig", "DefaultSoftAmount", "MinAppVersion"};
+    for (const std::string& key : warned) {
+        SetRemote(key, "abc");
+    }
+    for (const char* key : {"UseGameAnalytics", "localizationExternalFilesVersion", "shop_data", "local_notifs",
+                            "apps_flyers_events_tracked", "androidReadyForSaleVersion", "FreeHintConfig",
+                            "appRatePopup_minOpenQuestionCount", "daily_notif_count_to_schedule"}) {
+        SetRemote(key, "[{");
+    }
+    SetRemote("MinuteCountToRefillOneLife", 0);
+    SetRemote("MaxLifeCountPerQuestion", 0);
+    Start();
+    driver->SetFocus(false);
+
+    for (const std::string& key : warned) {
+        EXPECT_EQ(log.Take(key), 1) << key;
+    }
+    log.Take("RemoteConfigManager");
+    EXPECT_EQ(Talvek::Api::ApiRequest::DefaultOptions.RequestTimeout, 10);
+    EXPECT_EQ(CoinsHeld(), 100);
+}
+
+TEST_F(StartUpTest, NewContentAtANewAddressKeepsTheProgress) {
+    SetContent(OneQuiz(3));
+    UseTestServer();
+    InEarlierRun([&] {
+        Start();
+        GameManager::Motor().ResumeToQuestion("default", 0, 1);
+        GameManager::QuestionManager().CompleteQuestion();
+        GameManager::CountableResourcesManager().AddSoft(7);
+        driver->Clock(7200);
+    });
+
+    SetContent(OneQuiz(5));
+    UseTestServer();
+    Start();
+    EXPECT_TRUE(GameManager::QuestionManager().GetQuestionWithData("default", 0, 4));
+    EXPECT_EQ(GameManager::QuestionManager().GetAllWorldCompletedQuestionCount(), 1);
+    EXPECT_EQ(CoinsHeld(), 107);
+}
+
+TEST_F(StartUpTest, TakesOverWhatOlderVersionsStored) {
+    constexpr const char* QuestionCountKey = "PlayerPrefKeyQuestionCountWithoutAd";
+    InEarlierRun([&] {
+        Services::Init();
+        auto& user = Services::ObsoleteFilePersistenceManager_User();
+        user.Set(CountableResourcesManager::PersistenceDataKey, std::map<std::string, int>{{"soft", 4321}});
+        user.Set("___settings___", Engine::ParseJson(R"({"Settings": {"setting_toggle_music": false}})"));
+        Services::ObsoletePreferencesPersistenceManager_Ad_QuestionCountWithoutAd().Set(QuestionCountKey, 9);
+    });
+    InEarlierRun([&] {
+        Start();
+        GameManager::CountableResourcesManager().UseSoft(21);
+    });
+
+    Start();
+    EXPECT_EQ(CoinsHeld(), 4300);
+    EXPECT_FALSE(Services::SettingsServices().IsSettingOn(SettingsServices::ToggleMusicId));
+    EXPECT_EQ(Talvek::Persistence::PersistenceServices::PreferencesPersistenceManager().GetData<int>(QuestionCountKey),
+              9);
+    EXPECT_FALSE(Services::ObsoletePreferencesPersistenceManager_Ad_QuestionCountWithoutAd().HasKey(QuestionCountKey));
+}
+
+} // namespace
+} // namespace Testing
