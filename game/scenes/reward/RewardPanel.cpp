@@ -129,6 +129,15 @@ void AddMultiplyOffer(SceneObject& body, QuestionRewardPanel& panel) {
     panel.withFactorContinueButton = AddContinue(offer, panel, Theme::Quiet);
 }
 
+void AddAnsweredBefore(SceneObject& sheet, QuestionRewardPanel& panel) {
+    SceneObject& column = Kit::Column(sheet, "Answered before", {.spacing = 56, .padding = Insets::Symmetric(168, 0)});
+    SceneObject& line = Kit::Row(Kit::Flexible(column, 1), "Found", {.spacing = 16});
+    Kit::Badge(line, "Check", "check", 56, Theme::Green);
+    Kit::Localized(line, "Caption", Theme::Body, "reward.alreadyFound");
+    AddContinue(column, panel, Theme::Primary);
+    panel.completedQuestionContinueButton = column;
+}
+
 } // namespace
 
 void BuildQuestionRewardPanel(SceneObject& root) {
@@ -149,9 +158,7 @@ void BuildQuestionRewardPanel(SceneObject& root) {
     panel.noRewardHidenGOs = {body};
     panel.noRewardTransitions = {panel.rewardTransition, panel.loadingBarTransition};
 
-    panel.completedQuestionContinueButton =
-        Kit::Column(sheet, "Answered before", {.padding = {168, Theme::Gap, 168, 0}});
-    AddContinue(Kit::Flexible(*panel.completedQuestionContinueButton, 1), panel, Theme::Primary);
+    AddAnsweredBefore(sheet, panel);
 }
 
 void BuildWellDone(SceneObject& root) {

@@ -89,6 +89,7 @@ void BuildQuestionRatingPopup(SceneObject& root) {
     popup.yes = Results::Yes();
     SceneObject& sheet = Kit::PopupFrame(root, popup, {.title = "questionRatingPopup.title"});
     Kit::Body(sheet, "questionRatingPopup.text");
+    Kit::Sized(Kit::Surface(sheet, "Rule", Theme::Lavender, Theme::Round).Object(), 600, 4);
 
     const Rating::SmileyParts smileys = Rating::Smileys(sheet, "skipPopup");
     Kit::WithClickSound(smileys.continueButton).OnClick.Connect(popup, &QuestionRatingPopup::Confirm);
