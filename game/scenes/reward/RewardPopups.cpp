@@ -74,9 +74,9 @@ void BuildQuizUnlockedPopup(SceneObject& root) {
     popup.content2LocalizeText = Kit::Body(sheet, {}, 1);
 
     SceneObject& goOrStay = Choices(sheet, "Go or stay");
-    Button& play = Kit::Button(goOrStay, "Play", Theme::Primary, "quizUnlockedPopup.play");
+    Button& play = Kit::Button(goOrStay, "Play", Theme::Quiet, "quizUnlockedPopup.play");
     Kit::Closes(play, popup, Results::Yes()).OnClick.Connect(popup, &QuizUnlockedPopup::ShowQuizUnlocked);
-    Kit::Closes(Celebration::ContinueButton(goOrStay, Theme::Quiet), popup);
+    Kit::Closes(Celebration::ContinueButton(goOrStay), popup);
     popup.goUnlockedQuizObjects = {goOrStay};
 
     SceneObject& stay = Choices(sheet, "Stay");
