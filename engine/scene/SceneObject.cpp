@@ -10,6 +10,17 @@
 #include "engine/scene/Scene.h"
 
 namespace Engine {
+namespace {
+
+/// A list that a hook cannot change while it is walked.
+template <class T>
+std::vector<T*> PointersTo(const std::vector<std::unique_ptr<T>>& owned) {
+    std::vector<T*> pointers(owned.size());
+    std::ranges::transform(owned, pointers.begin(), &std::unique_ptr<T>::get);
+    return pointers;
+}
+
+} // namespace
 
 SceneObject& Instantiate(const Template& build) {
     return Instantiate(build, Scene::Current().Root());
@@ -169,10 +180,11 @@ std::unique_ptr<SceneObject> SceneObject::Detach() {
 }
 
 void SceneObject::Finish() {
-    for (Component* component : std::vector(components)) {
+    // Also the parts that were destroyed after this object: they are freed with it, before their own turn comes.
+    for (Component* component : PointersTo(ownedComponents)) {
         component->Finish();
     }
-    for (SceneObject* child : Children()) {
+    for (SceneObject* child : PointersTo(children)) {
         child->Finish();
     }
     EndLife();

@@ -18,6 +18,8 @@ namespace Extensions = Utilities::Misc::ClassExtention;
 using Engine::Text::IsBlank;
 
 constexpr double RetryDelaySeconds = 1;
+/// Time-outs come from the remote configuration, and so can be any number.
+constexpr double LongestTimeoutSeconds = 24 * 60 * 60;
 
 std::string Describe(const ApiRequest::TextMap& map) {
     return map.empty() ? "none" : Extensions::MiscExtension::ToString(map, ", ");
@@ -171,7 +173,7 @@ std::optional<Engine::Http::Request> ApiRequest::CreateHttpRequest() {
         uri = Extensions::UriExtension::BuildUrl(uri, parameters);
     }
     request.url = uri;
-    request.timeoutSeconds = static_cast<int>(options.RequestTimeout);
+    request.timeoutSeconds = static_cast<int>(std::clamp(options.RequestTimeout, 0.0, LongestTimeoutSeconds));
 
     for (const auto& [name, value] : DefaultHeaders) {
         headers.insert_or_assign(name, value);

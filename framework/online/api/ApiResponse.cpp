@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "engine/base/Saturate.h"
 #include "engine/system/net/Http.h"
 
 namespace Talvek::Api {
@@ -63,7 +64,7 @@ ApiResponse ApiResponse::FromCache(std::string body, Engine::TimeSpan timeLeft) 
     ApiResponse response(std::move(body));
     response.statusCode = 200;
     response.isCache = true;
-    response.cacheTimeLeft = static_cast<int>(Engine::TotalSeconds(timeLeft));
+    response.cacheTimeLeft = Engine::Saturate<int>(timeLeft / std::chrono::seconds(1));
     response.contentSize = static_cast<int>(Engine::Text::Length(response.GetData()));
     response.CheckState();
     return response;

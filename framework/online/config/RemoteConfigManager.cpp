@@ -9,11 +9,23 @@
 #include "framework/core/utilities/TypeName.h"
 
 namespace Talvek::RemoteConfig {
+namespace {
+
+std::shared_ptr<RemoteConfigManager> replacement;
+
+} // namespace
 
 RemoteConfigManager& RemoteConfigManager::Instance() {
+    if (replacement) {
+        return *replacement;
+    }
     static Utilities::ManagedTimeProvider clock;
     static RemoteConfigManager instance(clock, &Utilities::EngineTickProvider::Instance());
     return instance;
+}
+
+void RemoteConfigManager::SetInstance(std::shared_ptr<RemoteConfigManager> manager) {
+    replacement = std::move(manager);
 }
 
 RemoteConfigManager::RemoteConfigManager(Utilities::ITimeProvider& timeProvider, Utilities::ITickProvider* tickProvider)

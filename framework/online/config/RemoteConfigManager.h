@@ -24,6 +24,8 @@ public:
     using OnInitializedDelegate = std::function<void(bool success)>;
 
     static RemoteConfigManager& Instance();
+    /// Null brings back the one that is made on first use.
+    static void SetInstance(std::shared_ptr<RemoteConfigManager> manager);
     static inline bool DebugLogsEnabled = true;
 
     /// Both providers must outlive their use. Without a tick provider nothing times out or is fetched again.

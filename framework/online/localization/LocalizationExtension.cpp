@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/base/Text.h"
+#include "framework/core/extensions/StringExtension.h"
 
 namespace Talvek::Localization {
 
@@ -14,8 +15,7 @@ std::string LocalizationExtension::LocalizeOrDefault(std::string_view key, std::
 }
 
 std::string LocalizationExtension::FirstCharToUpper(std::string_view input) {
-    const std::string first = Engine::Text::Left(input, 1);
-    return Engine::Text::ToUpper(first) + Engine::Text::Substring(input, Engine::Text::Length(first));
+    return Utilities::Misc::ClassExtention::StringExtension::FirstLetterUpper(input);
 }
 
 LocalizeString::LocalizeString(std::string key, std::vector<std::string> parameters)

@@ -74,6 +74,17 @@ TEST_F(SceneTest, HooksRunInOrderOnceTheTreeIsComplete) {
     EXPECT_FALSE(parent);
 }
 
+TEST_F(SceneTest, AChildThatIsDestroyedAfterItsParentStillGetsItsDestroyHook) {
+    SceneObject& parent = Family();
+    SceneObject& child = *parent.Find("child");
+    parent.Destroy();
+    child.Destroy();
+    TakeTrace();
+
+    Frames();
+    EXPECT_THAT(TakeTrace(), ElementsAre("parent.destroy", "child.destroy"));
+}
+
 TEST_F(SceneTest, AnInactiveObjectIsCreatedWhenFirstActivatedAndOnlyThen) {
     SceneObject& hidden = *Family().Find("hidden");
     TakeTrace();

@@ -118,7 +118,8 @@ std::optional<StoredValue> SingleEntryInStorage::Fetch(const std::string& key, C
         if (!held.If<Engine::Value>() || !dataStorage.HasKey(documentKey)) {
             throw;
         }
-        MoveDocumentAside(fmt::format("{}: {}", key, error.what()));
+        // A copy, so that the sound entries are still in place should the save that follows fail.
+        ReportDamage(fmt::format("{}: {}", key, error.what()), dataStorage.CopyAside(documentKey));
     }
     Clear(key);
     return std::nullopt;
@@ -129,14 +130,13 @@ void SingleEntryInStorage::Load() {
         try {
             repositoryData = ToRepository(serializer.Deserialize<Engine::Value>(*text));
         } catch (const Engine::ValueError& error) {
-            MoveDocumentAside(error.what());
+            ReportDamage(error.what(), dataStorage.MoveAside(documentKey));
         }
     }
 }
 
-void SingleEntryInStorage::MoveDocumentAside(std::string_view reason) {
-    const std::string aside = dataStorage.MoveAside(documentKey);
-    Engine::Log::Error("SingleEntryInStorage - {} is damaged ({}) and was moved to {}", documentKey, reason, aside);
+void SingleEntryInStorage::ReportDamage(std::string_view reason, std::string_view keptAs) const {
+    Engine::Log::Error("SingleEntryInStorage - {} is damaged ({}) and is kept as {}", documentKey, reason, keptAs);
 }
 
 } // namespace Talvek::Persistence

@@ -18,7 +18,7 @@ struct RepositoryMetaData {
 
 /// Keeps all its keys in one document, which is read when the store is built and written whole by every save.
 ///
-/// A document that turns out to be damaged is moved aside, never overwritten.
+/// A document that turns out to be damaged is kept aside before anything replaces it.
 class SingleEntryInStorage : public AbstractPersistenceManager {
 public:
     static constexpr std::string_view defaultEntryName = "all_data";
@@ -41,7 +41,7 @@ private:
     std::optional<StoredValue> Fetch(const std::string& key, Conversion convert) override;
 
     void Load();
-    void MoveDocumentAside(std::string_view reason);
+    void ReportDamage(std::string_view reason, std::string_view keptAs) const;
 
     std::string documentKey;
     RepositoryData repositoryData;

@@ -55,12 +55,17 @@ void AbtractDataStorage::Delete(const std::vector<std::string>& keys) {
     Flush();
 }
 
-std::string AbtractDataStorage::MoveAside(const std::string& key) {
+std::string AbtractDataStorage::CopyAside(const std::string& key) {
     std::string aside = key + ".damaged";
     for (int number = 2; HasKey(aside); ++number) {
         aside = fmt::format("{}.damaged-{}", key, number);
     }
-    Put(aside, Read(key).value_or(""));
+    Write(aside, Read(key).value_or(""));
+    return aside;
+}
+
+std::string AbtractDataStorage::MoveAside(const std::string& key) {
+    std::string aside = CopyAside(key);
     Delete(key);
     return aside;
 }

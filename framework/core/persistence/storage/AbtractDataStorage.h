@@ -17,6 +17,7 @@ public:
     [[nodiscard]] std::future<std::optional<std::string>> ReadAsync(const std::string& key) const final;
     void Delete(const std::string& key) final;
     void Delete(const std::vector<std::string>& keys) final;
+    std::string CopyAside(const std::string& key) final;
     std::string MoveAside(const std::string& key) override;
 
     /// The key as a path below the data folder. Throws `std::invalid_argument` for one that would leave it.

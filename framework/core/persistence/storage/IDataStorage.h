@@ -32,7 +32,8 @@ public:
     virtual void Delete(const std::string& key) = 0;
     virtual void Delete(const std::vector<std::string>& keys) = 0;
 
-    /// Frees the key of a damaged entry, and keeps the entry under a name that is not in use, which it gives.
+    /// Both keep a damaged entry under a name that is not in use, which they give. Only a move frees its key.
+    virtual std::string CopyAside(const std::string& key) = 0;
     virtual std::string MoveAside(const std::string& key) = 0;
 };
 

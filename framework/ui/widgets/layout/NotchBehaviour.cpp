@@ -1,6 +1,6 @@
 #include "framework/ui/widgets/layout/NotchBehaviour.h"
 
-#include "engine/system/device/Screen.h"
+#include "framework/core/device/DeviceUtilities.h"
 
 namespace Talvek::Utilities {
 
@@ -8,7 +8,7 @@ void NotchBehaviour::OnCreate() {
     if (!Target) {
         return;
     }
-    const bool hasNotch = Engine::Screen::SafeArea().size != Engine::Screen::Size();
+    const bool hasNotch = DeviceUtilities::HasNotch();
     if (hasNotch) {
         ApplyAction(NotchAction::EnableTargetOnNotch, NotchAction::DisableTargetOnNotch);
         MakeRoom(Target->Transform());

@@ -125,9 +125,15 @@ TEST_F(DocumentStoreTest, ADamagedValueCostsOnlyItsOwnEntry) {
         R"({"DataByKey":{"bad":{"Item1":{},"Item2":{"Coins":"many"}},"good":{"Item1":{},"Item2":{"coins":4}}}})";
     Files::Write(file, text);
 
+    // A folder in the way of the draft makes the save fail.
+    std::filesystem::create_directory(file.string() + ".tmp");
+    EXPECT_THROW(Open()->GetData<PursePtr>("bad"), std::system_error);
+    EXPECT_EQ(Files::Read(file), text);
+    std::filesystem::remove(file.string() + ".tmp");
+
     EXPECT_EQ(Open()->GetData<PursePtr>("bad"), nullptr);
 
-    EXPECT_EQ(log.Take("is damaged"), 1);
+    EXPECT_EQ(log.Take("is damaged"), 2);
     EXPECT_EQ(Files::Read(file.string() + ".damaged"), text);
     EXPECT_EQ(Open()->GetData<Purse>("good").Coins, 4);
 }

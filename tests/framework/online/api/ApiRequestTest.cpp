@@ -16,9 +16,16 @@ using Testing::TestServer;
 
 class Middleware : public IApiMiddleware {
 public:
-    void SetupRequest(IApiRequest& request) override { onSetup.Raise(request); }
+    void SetupRequest(IApiRequest& request) override {
+        if (fails) {
+            throw std::runtime_error("broken middleware");
+        }
+        onSetup.Raise(request);
+    }
+
     void CheckResponse(IApiRequest& request, IApiResponse& response) override { onCheck.Raise(request, response); }
 
+    bool fails = false;
     Engine::Event<IApiRequest&> onSetup;
     Engine::Event<IApiRequest&, IApiResponse&> onCheck;
 };
@@ -158,6 +165,23 @@ TEST_F(ApiRequestTest, ASilentServerTimesOut) {
     EXPECT_EQ(response.State(), ResponseState::Timeout);
     EXPECT_EQ(response.ErrorType(), RequestErrorType::NetworkError);
     EXPECT_EQ(log.Take("State=Timeout"), 1);
+}
+
+TEST_F(ApiRequestTest, AnAbsurdTimeOutOrCacheTimeStillGetsItsAnswer) {
+    ApiRequest::DefaultOptions.RequestTimeout = ApiRequest::DefaultOptions.CacheTime = 1e30;
+
+    EXPECT_EQ(Fetch(To(server.Url("/data"))).State(), ResponseState::Success);
+    EXPECT_EQ(Fetch(To(server.Url("/data"))).CacheTimeLeft(), std::numeric_limits<int>::max());
+}
+
+TEST_F(ApiRequestTest, ABrokenMiddlewareOrCacheDoesNotCostTheCallback) {
+    middleware->fails = true;
+    ApiRequest::DefaultOptions.CacheTime = 60;
+    ApiRequest::DefaultOptions.CacheNamespace = "../../..";
+
+    EXPECT_EQ(Fetch(To(server.Url("/data"))).State(), ResponseState::Success);
+    EXPECT_EQ(log.Take("broken middleware"), 1);
+    EXPECT_EQ(log.Take("inside the data folder"), 2);
 }
 
 TEST_F(ApiRequestTest, AMalformedAddressIsAnsweredWithAnError) {

@@ -7,11 +7,17 @@
 #include "framework/ui/widgets/animation/RotateOverTime.h"
 #include "framework/ui/widgets/animation/Scale.h"
 #include "framework/ui/widgets/animation/ScaleAnimation.h"
+#include "framework/ui/widgets/animation/TranslateAnimation.h"
+#include "framework/ui/widgets/animation/TranslationAnimator.h"
 #include "framework/ui/widgets/input/ClickSwipeButton.h"
 #include "framework/ui/widgets/input/DragHandler.h"
 #include "framework/ui/widgets/input/ScreenSwipeDetector.h"
 #include "framework/ui/widgets/input/SimpleTapWatcher.h"
+#include "framework/ui/widgets/layout/CopyObjectContainer.h"
+#include "framework/ui/widgets/layout/MaxWidth.h"
 #include "framework/ui/widgets/layout/NotchBehaviour.h"
+#include "framework/ui/widgets/layout/RectSizeCopier.h"
+#include "framework/ui/widgets/look/CircularProgress.h"
 #include "framework/ui/widgets/look/EnhancedButtonState.h"
 #include "framework/ui/widgets/look/TipsDisplayer.h"
 #include "framework/ui/widgets/scrolling/ScrollRectEx.h"
@@ -168,6 +174,60 @@ TEST_F(WidgetsTest, ASingleRotationStopsAtTheEndOfItsCurve) {
     EXPECT_EQ(turn.Transform().Rotation(), 90);
     turn.StopAnimation();
     EXPECT_EQ(turn.Transform().Rotation(), 10);
+}
+
+TEST_F(WidgetsTest, AMoveStartsFromWhereItsObjectWasBuiltOrFromWhereItIsNow) {
+    auto& slide = Spawn<TranslateAnimation>([](TranslateAnimation& made) {
+        made.duration = 0.5F;
+        made.translationDeltaX = 100;
+        made.translationX = Curves::Linear;
+    });
+    auto& nudge = Spawn<TranslationAnimator>([](TranslationAnimator& made) {
+        made.duration = 0.5F;
+        made.deltaTranslation = {0, 100};
+        made.animationCurve = Curves::Linear;
+    });
+    for (int pass = 0; pass < 2; ++pass) {
+        slide.StartMoving();
+        nudge.Animate();
+        Frames(6, 0.125F);
+    }
+    EXPECT_EQ(slide.Transform().WorldPosition(), Middle + Vec2(100, 0));
+    EXPECT_EQ(nudge.Transform().WorldPosition(), Middle + Vec2(0, 150)) << "each pass stops a frame short of its end";
+}
+
+TEST_F(WidgetsTest, ASizeIsCopiedOnceAndAPlaceIsFollowed) {
+    SceneObject& shelf = Scene::Current().Root().AddChild("Shelf");
+    SceneObject& model = shelf.AddChild("Model");
+    model.Transform().Pin(Anchor::Center, {800, 200});
+    model.Add<MaxWidth>();
+    const auto& shadow = Spawn<CopyObjectContainer>([&](auto& made) { made.parentOfObjectToCopy = shelf; });
+    const auto& band = Spawn<RectSizeCopier>([&](RectSizeCopier& made) {
+        made.objectToCopy = model;
+        made.copyYSize = true;
+    });
+    Frames();
+    model.Transform().CenterOn(Anchor::BottomLeft, {10, 10}, {300, 400});
+    Frames();
+
+    EXPECT_EQ(shadow.Transform().WorldRect(), (Rect{{50, 300}, {500, 200}}));
+    EXPECT_EQ(band.Transform().Size(), Vec2(1080, 200));
+}
+
+TEST_F(WidgetsTest, ARingSpinsUntilItHasAProgressToShow) {
+    auto& ring = Spawn<Talvek::Widgets::CircularProgress>([](auto& made) {
+        made.targetImage = made.Object().template Add<Image>();
+        made.Determinate = false;
+    });
+    Wait(std::numbers::pi_v<float> / 5);
+    EXPECT_NEAR(ring.targetImage->FillAmount(), 0.1F, 0.01F);
+    EXPECT_LT(ring.Transform().Rotation(), -30);
+
+    ring.Determinate = true;
+    ring.Progress = 1.7F;
+    Frames();
+    EXPECT_EQ(ring.targetImage->FillAmount(), 1);
+    EXPECT_EQ(ring.Transform().Rotation(), 0);
 }
 
 TEST_F(WidgetsTest, ANotchMakesRoomOnlyWhereThereIsOne) {
