@@ -64,7 +64,7 @@ void AddName(SceneObject& page) {
 void AddBar(SceneObject& page, LoadingScreen& screen) {
     LoadingBar& bar = Kit::Bar(page, "Bar", {.height = 34, .track = Theme::Glass, .fill = Theme::Mint});
     Kit::Flexible(Kit::Sized(bar.Object(), 720, 34), 0);
-    screen.OnProgressChanged.Connect(bar, &LoadingBar::SetTargetProgression);
+    screen.OnProgressChanged.Connect(bar, [&bar](float progress) { bar.SetProgression(progress); });
 }
 
 void AddTips(SceneObject& page) {

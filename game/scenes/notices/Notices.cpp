@@ -25,7 +25,7 @@ void AskYesOrNo(ClassicPopup& popup, const std::string& yesKey, const std::strin
 }
 
 void AddSpinner(SceneObject& parent) {
-    Image& arc = Kit::Surface(parent, "Spinner", Theme::White, Theme::Round);
+    Image& arc = Kit::Surface(parent, "Spinner", Theme::Accent, Theme::Round);
     Kit::Sized(arc.Object(), 150, 150);
     arc.SetOutlineWidth(16);
     arc.SetFill(Image::FillMethod::Radial);
@@ -42,9 +42,9 @@ void BuildLoader(SceneObject& root) {
     root.Add<GraphicRaycaster>();
     Kit::Surface(root, "Veil", Theme::Veil).raycastTarget = true;
 
-    SceneObject& column = Kit::Column(root, "Content", {.spacing = 48, .padding = Insets::Symmetric(120, 0)});
-    AddSpinner(column);
-    Label& text = Kit::Text(column, "Text", Theme::Body.In(Theme::White));
+    SceneObject& sheet = Kit::Sheet(root, {.closeButton = false});
+    AddSpinner(sheet);
+    Label& text = Kit::Text(sheet, "Text", Theme::Body);
     Kit::Flexible(text.Object(), 1);
     root.Add<Loader>().contentTMP = text;
 }
