@@ -211,7 +211,7 @@ DailyQuestionRewardDisplayer& DailyReward(SceneObject& parent, const Theme::Text
 
 Talvek::Localization::LocalizeText& TooltipUnder(Engine::Button& target, std::string key, std::size_t parameterCount) {
     SceneObject& bubble = Surface(target.Object(), "Tooltip", Theme::Ink, 32).Object();
-    Floating(bubble).Transform().CenterOn(Anchor::Bottom, {600, 0}, {0, -26});
+    Floating(bubble).Transform().CenterOn(Anchor::Bottom, {680, 0}, {0, -26});
     bubble.Transform().SetPivot(Anchor::Top);
     bubble.Add<Canvas>(ScreenOverlayOrder);
     bubble.Add<VerticalLayoutGroup>(StackStyle{.padding = Insets::Symmetric(32, 24), .fillAcross = true});

@@ -28,7 +28,12 @@ void CountableResourceDisplayer::UnlockUpdate() {
 }
 
 void CountableResourceDisplayer::CheckAnimation() {
-    if (!IsActiveAndEnabled() || !countableResourceObserver || isLocked || IsUnderPopup()) {
+    if (!IsActiveAndEnabled() || !countableResourceObserver || isLocked) {
+        return;
+    }
+    if (IsUnderPopup()) {
+        // Asking each frame also covers a popup that goes without closing, and the shop opening on top of it.
+        isCheckDue = true;
         return;
     }
     const int amount = countableResourceObserver->GetCountableAmount();
@@ -70,13 +75,8 @@ void CountableResourceDisplayer::OnEnable() {
     if (!countableResourceObserver) {
         return;
     }
-    const auto checkSoon = [this] { isCheckDue = true; };
-    subscriptions +=
+    amountUpdated =
         countableResourceObserver->OnAmountUpdate.Subscribe(this, &CountableResourceDisplayer::CheckAnimation);
-    subscriptions += PopupView::OnPopupClosed.Subscribe(this, checkSoon);
-    // The shop may open over another popup, and is not yet in front when its own counter is enabled.
-    subscriptions += PopupView::OnPopupOpened.Subscribe(this, checkSoon);
-
     cacheKey = fmt::format(cacheKeyFormat, countableResourceObserver->Name());
     previousCountableAmount =
         Preferences::HasKey(cacheKey) ? std::optional(Preferences::GetInt(cacheKey)) : std::nullopt;
@@ -91,7 +91,7 @@ void CountableResourceDisplayer::OnUpdate() {
 }
 
 void CountableResourceDisplayer::OnDisable() {
-    subscriptions = {};
+    amountUpdated = {};
     StopAnimation();
     if (previousCountableAmount) {
         SetCurrencyAmount(*previousCountableAmount);

@@ -16,7 +16,7 @@ public:
     /// A locked counter keeps its amount.
     void LockUpdate() { isLocked = true; }
     void UnlockUpdate();
-    /// Catches up with the observer, unless the counter is locked or lies under a popup.
+    /// Catches up with the observer, unless the counter is locked. Under a popup other than the shop, that waits.
     void CheckAnimation();
     void SetCurrencyAmount(int amount);
     void PlaySound();
@@ -56,7 +56,7 @@ private:
     std::optional<Engine::Audio::Playback> soundInstance;
     bool isLocked = false;
     bool isCheckDue = false;
-    Engine::Subscriptions subscriptions;
+    Engine::Subscription amountUpdated;
     Engine::Subscription firstParticleArrived;
     Engine::RoutineHandle counting;
 };

@@ -1,0 +1,65 @@
+#include "engine/system/device/Application.h"
+#include "engine/system/device/Shell.h"
+#include "engine/system/media/Audio.h"
+#include "tests/support/game/GameTest.h"
+
+namespace Zelto {
+namespace {
+
+using namespace Engine;
+using testing::ElementsAre;
+
+using SettingsTest = Testing::GameTest;
+
+TEST_F(SettingsTest, EachSwitchSilencesItsOwnKindAndIsRemembered) {
+    InEarlierRun([&] {
+        Start();
+        driver->Tap("Settings");
+        EXPECT_FALSE(driver->Shows("Off"));
+        driver->Tap("Music");
+        EXPECT_EQ(Audio::Volume(Audio::Category::Music), 0);
+        EXPECT_GT(Audio::Volume(Audio::Category::Sfx), 0);
+        driver->Tap("Sounds");
+    });
+
+    Start();
+    EXPECT_EQ(Audio::Volume(Audio::Category::Sfx), 0);
+    driver->Tap("Settings");
+    driver->Wait(0.5);
+    EXPECT_FALSE(driver->Shows("On"));
+    driver->Tap("Sounds");
+    EXPECT_TRUE(driver->Shows("On"));
+    EXPECT_GT(Audio::Volume(Audio::Category::Sfx), 0);
+    EXPECT_EQ(Audio::Volume(Audio::Category::Music), 0);
+}
+
+TEST_F(SettingsTest, EveryLineLeadsSomewhereAndBack) {
+    SetRemote("privacy_policy_url", "https://example.com/privacy");
+    SetRemote("cgu_url", "https://example.com/terms");
+    std::vector<std::string> opened;
+    const Subscription browser = Shell::OnUrlOpened.Subscribe([&](const std::string& url) { opened.push_back(url); });
+    Start();
+    driver->Tap("Settings");
+
+    driver->Tap("Privacy");
+    driver->Tap("Terms");
+    EXPECT_THAT(opened, ElementsAre("https://example.com/privacy", "https://example.com/terms"));
+    EXPECT_EQ(TextOf("Version"), Application::Version());
+
+    driver->Tap("Rate");
+    EXPECT_THAT(OpenPopups(), ElementsAre("Settings", "AppRate"));
+    driver->Tap("No");
+
+    for (const auto& [line, view] : {std::pair{"Consent", "[Consent]"}, {"Report", "BugReportForm"}}) {
+        driver->Tap(line);
+        driver->Until(view);
+        driver->Wait(0.5);
+        driver->Press(Key::Escape);
+        driver->Wait(0.5);
+        EXPECT_FALSE(driver->Shows(view)) << view;
+        EXPECT_THAT(OpenPopups(), ElementsAre("Settings")) << view;
+    }
+}
+
+} // namespace
+} // namespace Zelto
