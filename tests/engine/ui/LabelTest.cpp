@@ -99,9 +99,9 @@ TEST_F(LabelTest, ALinkIsFoundOnEachOfItsLinesWhereverTheLabelIs) {
 }
 
 TEST_F(LabelTest, HostileTextIsDrawnWithoutHarm) {
-    for (const std::string& text :
-         {std::string("\xC3(\xED\xA0\x80\xF4\x90\0\t\u0301\U0001F600", 17), std::string(20'000, '<'),
-          std::string("<size=1e30%>W<size=1e-30%>W"), std::string("<sprite name=\"../fonts/x\">")}) {
+    using namespace std::string_literals;
+    for (const std::string& text : {"\xC3(\xED\xA0\x80\xF4\x90\0\t\u0301\U0001F600"s, std::string(20'000, '<'),
+                                    "<size=1e30%>W<size=1e-30%>W"s, "<sprite name=\"../fonts/x\">"s}) {
         Show(text, {500, 500});
         Show(text, {-5, 0}, {.size = 0});
         Show(text, {500, 500}, {.size = 3000, .wrap = false});
