@@ -49,6 +49,8 @@ QuestionPictureParts BuildStage(SceneObject& page, QuestionView& view) {
     const QuestionPictureParts picture = QuestionPicture(stage, view.Object());
     view.questionImageLoader = picture.loader;
     view.shareButton = picture.share;
+    Image& shared = *picture.share.targetImage;
+    view.OnQuestionDisplayed.Connect(shared, [&shared] { shared.SetSprite({}); });
     view.OnGoodAnswerGiven.Connect(picture.tapZoom, &BiggerImageHandler::Shrink);
     view.OnGoodAnswerGiven.Connect(picture.pinchZoom, &QuestionZoom::StopZoom);
     view.OnGoodAnswerGiven.Connect(picture.overlayZoom, &QQuestionZoom::StopZoom);

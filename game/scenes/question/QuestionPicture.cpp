@@ -3,6 +3,7 @@
 #include "engine/ui/effects/Transition.h"
 #include "framework/ui/navigation/BackButtonHandler.h"
 #include "game/scenes/kit/Picture.h"
+#include "game/screens/question/SpriteImageCopier.h"
 
 namespace Zelto {
 namespace {
@@ -20,6 +21,21 @@ Button& CornerButton(SceneObject& frame, std::string name, std::string_view icon
     Button& button = Kit::RoundButton(frame, std::move(name), icon, Theme::White.WithAlpha(0.9F), Theme::Accent);
     button.Transform().Pin(corner, CornerButtonSize, (Anchor::Center - corner) * 2 * CornerInset);
     return button;
+}
+
+/// It shares an unseen copy, which holds a picture only once that has loaded and so never a placeholder.
+ShareButton& Share(SceneObject& frame, Talvek::Persistence::ImageLoader& loader) {
+    Button& button = CornerButton(frame, "Share", "share", Anchor::TopRight);
+    auto& share = button.Object().Add<ShareButton>();
+    share.targetImage = Kit::Surface(frame, "Shared picture", Theme::White);
+    share.targetImage->SetEnabled(false);
+    button.OnClick.Connect(share, &ShareButton::ShareImageAndText);
+
+    auto& copier = frame.Add<SpriteImageCopier>();
+    copier.sourceImage = loader.Source();
+    copier.destinationImage = share.targetImage;
+    loader.OnLoaded.Connect(copier, &SpriteImageCopier::Copy);
+    return share;
 }
 
 /// Starts out hidden, and has the back key while it shows.
@@ -92,10 +108,7 @@ QuestionPictureParts QuestionPicture(SceneObject& column, SceneObject& screen) {
     auto& image = picture.Require<Image>();
     image.raycastTarget = true;
 
-    Button& shareButton = CornerButton(frame, "Share", "share", Anchor::TopRight);
-    auto& share = shareButton.Object().Add<ShareButton>();
-    share.targetImage = image;
-    shareButton.OnClick.Connect(share, &ShareButton::ShareImageAndText);
+    ShareButton& share = Share(frame, loader);
 
     SceneObject& layer = screen.AddChild("Zoom layer");
     layer.Add<Canvas>(ZoomOrder);
@@ -107,7 +120,7 @@ QuestionPictureParts QuestionPicture(SceneObject& column, SceneObject& screen) {
     QQuestionZoom& overlayZoom = OverlayZoom(layer, image);
     Button& zoomButton = Kit::WithClickSound(CornerButton(frame, "Zoom", "zoom", Anchor::BottomRight));
     zoomButton.OnClick.Connect(overlayZoom, &QQuestionZoom::ZoomQuestionImage);
-    pinchZoom.acceptedObjectsOverTargetZoomingThrough = {shareButton.Object(), zoomButton.Object()};
+    pinchZoom.acceptedObjectsOverTargetZoomingThrough = {share.Object(), zoomButton.Object()};
 
     return {.frame = frame,
             .pictureGroup = picture.Add<CanvasGroup>(),

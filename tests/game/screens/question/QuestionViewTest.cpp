@@ -7,9 +7,9 @@ namespace {
 
 using namespace std::chrono_literals;
 using namespace Engine;
-using Testing::TestServer;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using Testing::TestServer;
 using Zelto::GameManager;
 using Zelto::QuestionView;
 
@@ -21,6 +21,8 @@ public:
             return TestServer::Reply{.body = R"({"isCorrect": true})", .cutOff = ++*asked <= 2};
         });
     }
+
+    void TearDown() override { log.Take("checkAnswer"); }
 
     void SubmitASlip() {
         driver->Tap("Type");
@@ -108,7 +110,8 @@ TEST_F(QuestionViewTest, SkipsOnceThePlayerConfirmsAndKeepsTheirRating) {
     driver->Tap("Skip");
     driver->Tap("Smiley 4");
     ASSERT_TRUE(driver->RunUntil([] { return State().question == 101; }));
-    EXPECT_EQ(GameManager::QuestionManager().GetQuestionWithData("default", 0, 0)->QuestionPersistentData()->UserRating, 4);
+    EXPECT_EQ(GameManager::QuestionManager().GetQuestionWithData("default", 0, 0)->QuestionPersistentData()->UserRating,
+              4);
 
     driver->Wait(0.5);
     SolveAndSeePanel();
@@ -165,7 +168,8 @@ TEST_F(QuestionViewTest, ALateReplyFindsItsQuestionReopenedAndEnlarged) {
 }
 
 TEST_F(QuestionViewTest, TheDailyQuestionIsTypedAndOutlastsTheChangeOfDay) {
-    SetContent(Zelto::DailyDataDto{.Questions = {Testing::MakeQuestion(1, {"Owl"}), Testing::MakeQuestion(2, {"Elk"})}});
+    SetContent(
+        Zelto::DailyDataDto{.Questions = {Testing::MakeQuestion(1, {"Owl"}), Testing::MakeQuestion(2, {"Elk"})}});
     WallClock::Set(StartTime().Date() + 3h + 59min);
     Start();
     driver->Tap("Daily");

@@ -1,4 +1,5 @@
 #include "game/core/GameManager.h"
+#include "game/screens/answer/LettersView.h"
 #include "game/screens/tutorials/TalvekTutorial.h"
 #include "tests/game/screens/question/QuestionScreenTest.h"
 
@@ -21,6 +22,11 @@ public:
         for (int taken = 0; taken < count; ++taken) {
             driver->Tap("Hint");
         }
+    }
+
+    void TapALetter() {
+        const auto tiles = Tools::FindRunning<Zelto::LettersView>()->letterInventoryUIAll->LetterSlots();
+        driver->Tap((*std::ranges::find_if(tiles, [](const auto& tile) { return tile->GetNumber() > 0; }))->Object());
     }
 
     [[nodiscard]] bool ShowsTutorial(std::string_view key) { return driver->Shows(fmt::format("[Tutorial] {}", key)); }
@@ -92,14 +98,16 @@ TEST_F(QuestionWidgetsTest, TutorialsComeOneByOneToAPlayerWhoIsStuck) {
                             TalvekTutorial::SkipQuestionTutorialId}) {
         std::erase(doneTutorials, key);
     }
-    SetRemote("letterHintCheckTutorialDelay", 5);
+    SetRemote("letterHintCheckTutorialDelay", 2);
+    SetRemote("LettersModeInactiveTimeBeforeTuto", 1);
+    SetRemote("skipQuestionInactiveTimeBeforeTuto", 1);
     OpenFirstQuestion();
-    driver->Wait(3);
-    driver->Tap("Pool");
-    driver->Wait(3);
+    driver->Wait(1);
+    TapALetter();
+    driver->Wait(1);
     EXPECT_FALSE(ShowsTutorial("letterHint")) << "Moving a letter starts the wait anew.";
     driver->Tap("Picture");
-    driver->Wait(10);
+    driver->Wait(2);
     EXPECT_FALSE(ShowsTutorial("letterHint")) << "It waits for the picture to shrink.";
     driver->Tap("Picture");
     driver->Wait(0.5);
@@ -107,21 +115,31 @@ TEST_F(QuestionWidgetsTest, TutorialsComeOneByOneToAPlayerWhoIsStuck) {
     driver->Tap("Hint");
 
     driver->Until("[Tutorial] LettersModeInactive");
-    driver->Tap("Pool");
+    TapALetter();
     EXPECT_FALSE(ShowsTutorial("LettersModeInactive"));
 
     SolveAndSeePanel();
-    driver->Wait(60);
+    driver->Wait(2);
     EXPECT_FALSE(ShowsTutorial("skipQuestion")) << "None shows over the reward.";
     Continue();
     driver->Until("[Tutorial] skipQuestion");
 }
 
-TEST_F(QuestionWidgetsTest, SharesThePicture) {
+TEST_F(QuestionWidgetsTest, SharesThePictureButNotItsPlaceholder) {
+    auto quiz = Testing::WithQuestions(2, {.Id = 1});
+    quiz.Questions[1].ImageFileName = "missing.png";
+    SetContent({quiz});
+    SetRemote("gameScreen_ratingPanelType", "thumbs");
     OpenFirstQuestion();
     driver->Tap("Share");
     driver->Wait(0.5);
-    EXPECT_FALSE(std::filesystem::is_empty(data.Path() / "shared"));
+    EXPECT_GT(std::filesystem::remove_all(data.Path() / "shared"), 1);
+
+    driver->Tap("Skip");
+    driver->Tap("Share");
+    driver->Wait(0.5);
+    EXPECT_FALSE(std::filesystem::exists(data.Path() / "shared"));
+    log.Take("missing.png");
 }
 
 } // namespace
