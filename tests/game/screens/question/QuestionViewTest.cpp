@@ -2,6 +2,7 @@
 
 #include "game/core/GameManager.h"
 #include "tests/game/screens/question/QuestionScreenTest.h"
+#include "tests/support/game/AnalyticsEvents.h"
 
 namespace {
 
@@ -101,6 +102,8 @@ TEST_F(QuestionViewTest, ACompletedQuestionPaysNothingAndLeadsToTheNextOpenOne) 
 TEST_F(QuestionViewTest, SkipsOnceThePlayerConfirmsAndKeepsTheirRating) {
     UseQuizOf(2);
     OpenFirstQuestion();
+    const Testing::AnalyticsEvents events;
+    events.Watch();
     driver->Tap("Skip");
     driver->Wait(0.5);
     driver->Press(Key::Escape);
@@ -112,6 +115,11 @@ TEST_F(QuestionViewTest, SkipsOnceThePlayerConfirmsAndKeepsTheirRating) {
     ASSERT_TRUE(driver->RunUntil([] { return State().question == 101; }));
     EXPECT_EQ(GameManager::QuestionManager().GetQuestionWithData("default", 0, 0)->QuestionPersistentData()->UserRating,
               4);
+    const auto skips = events.Named("question_skip");
+    ASSERT_EQ(skips.size(), 1);
+    EXPECT_EQ(skips[0].at("smileyRatingNumeric"), Value(4));
+    EXPECT_EQ(skips[0].at("isFirstRating"), Value("Y"));
+    EXPECT_EQ(events.Named("question_display").size(), 1);
 
     driver->Wait(0.5);
     SolveAndSeePanel();
