@@ -24,7 +24,7 @@ void ReadProfile(const Engine::ValueMap& answer, FacebookProfileData& profile) {
         } else if (name == "email") {
             profile.Email = value.ToString();
         } else if (name == "gender" && (value == "male" || value == "female")) {
-            profile.Sex = value == "male" ? "M" : "F";
+            profile.Sex = std::string(1, value == "male" ? 'M' : 'F');
         }
     }
 }
