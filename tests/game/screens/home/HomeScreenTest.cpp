@@ -1,6 +1,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "game/screens/home/tabs/TabAnimations.h"
 #include "tests/game/screens/home/HomeTest.h"
+#include "tests/support/game/AnalyticsEvents.h"
 
 namespace Testing {
 namespace {
@@ -20,7 +21,8 @@ bool IsSwollen(const std::string& worldId) {
 
 TEST_F(HomeTest, TabsAndSwipesChangeTheWorldAndItsLook) {
     Start();
-    WatchEvents();
+    const AnalyticsEvents events;
+    events.Watch();
     const Engine::Gradient classicSky = Sky();
     EXPECT_TRUE(IsSwollen("default"));
 
@@ -31,8 +33,8 @@ TEST_F(HomeTest, TabsAndSwipesChangeTheWorldAndItsLook) {
     EXPECT_FALSE(Sky() == classicSky);
     EXPECT_TRUE(IsSwollen("celeb"));
     EXPECT_FALSE(IsSwollen("default"));
-    EXPECT_THAT(Events("click_tab_celeb"), SizeIs(1));
-    EXPECT_THAT(Events("change_world"), ElementsAre(Engine::ValueMap{{"id", "celeb"}}));
+    EXPECT_THAT(events.Named("click_tab_celeb"), SizeIs(1));
+    EXPECT_THAT(events.Named("change_world"), ElementsAre(Engine::ValueMap{{"id", "celeb"}}));
 
     for (const char* expected : {"genius", "genius"}) {
         SwipeLeft();
@@ -96,29 +98,30 @@ TEST_F(HomeTest, TheGeniusCongratulationAndTheRatingRequestComeInTurnAndOnce) {
 
 TEST_F(HomeTest, AStuckPlayerIsReportedOnceForEachFurthestQuiz) {
     Start();
-    WatchEvents();
+    const AnalyticsEvents events;
+    events.Watch();
     const auto look = [](int quizIndex, int questionIndex) {
         Questions().ResumeToQuestion("default", quizIndex, questionIndex);
     };
     look(0, 0);
     look(0, 1);
     Revisit();
-    EXPECT_THAT(Events("user_stuck"), IsEmpty());
+    EXPECT_THAT(events.Named("user_stuck"), IsEmpty());
 
     look(0, 2);
     Revisit();
     Revisit();
     const Engine::ValueMap first{{"quizId", "1"}, {"quizIndex", "0"}, {"quizLevel", "1"}, {"maxQuizIndex", "3"}};
-    EXPECT_THAT(Events("user_stuck"), ElementsAre(first));
+    EXPECT_THAT(events.Named("user_stuck"), ElementsAre(first));
 
     Complete("default", 0, 2);
     Revisit();
-    EXPECT_THAT(Events("user_stuck"), SizeIs(1));
+    EXPECT_THAT(events.Named("user_stuck"), SizeIs(1));
     for (const int questionIndex : {0, 1, 2}) {
         look(1, questionIndex);
     }
     Revisit();
-    EXPECT_THAT(Events("user_stuck"), SizeIs(2));
+    EXPECT_THAT(events.Named("user_stuck"), SizeIs(2));
 }
 
 } // namespace

@@ -2,8 +2,6 @@
 
 #include "engine/ui/controls/RecyclingList.h"
 #include "engine/ui/text/Label.h"
-#include "framework/core/analytics/FakeTracker.h"
-#include "framework/core/analytics/TalvekTracker.h"
 #include "framework/ui/navigation/NavigationManager.h"
 #include "game/core/GameManager.h"
 #include "tests/support/SampleContent.h"
@@ -68,21 +66,6 @@ public:
         driver->Drag({270, 700}, {270, 300});
         return List().View().Offset().y > before;
     }
-
-    /// Collects the analytics events from now on.
-    void WatchEvents() { Talvek::Utilities::TalvekTracker::Instance().AddTracker(events); }
-    [[nodiscard]] std::vector<Engine::ValueMap> Events(const std::string& name) const { return events->byName[name]; }
-
-private:
-    struct EventSpy : Talvek::Utilities::FakeTracker {
-        void TrackEvent(const std::string& name, const Engine::ValueMap& parameters) override {
-            byName[name].push_back(parameters);
-        }
-
-        std::map<std::string, std::vector<Engine::ValueMap>> byName;
-    };
-
-    std::shared_ptr<EventSpy> events = std::make_shared<EventSpy>();
 };
 
 } // namespace Testing
