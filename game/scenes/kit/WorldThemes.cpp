@@ -20,7 +20,7 @@ struct Palette {
 constexpr std::array Palettes{
     Palette{WorldIds::Default, Theme::SkyTop, Theme::SkyBottom, Theme::Accent},
     Palette{WorldIds::Premium, Color::Hex(0x0B5FA5), Color::Hex(0x12A3B4), Color::Hex(0x0B72A8)},
-    Palette{WorldIds::Celeb, Color::Hex(0x9B2FAE), Color::Hex(0xE8557A), Color::Hex(0xB5339A)},
+    Palette{WorldIds::Celeb, Color::Hex(0x72239E), Color::Hex(0xB0308C), Color::Hex(0xB5339A)},
     Palette{WorldIds::Genius, Color::Hex(0x1E2058), Color::Hex(0x4F42A8), Color::Hex(0x35308A)},
 };
 

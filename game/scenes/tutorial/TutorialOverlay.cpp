@@ -71,7 +71,8 @@ void BuildTutorialOverlay(SceneObject& root, TutorialViewBase& view, std::string
     root.Add<Talvek::Tutorial::TutorialArranger>().view = view;
     FadeIn(root);
 
-    view.overlay = Kit::MakeTappable(Kit::Surface(root, "Overlay", Theme::Veil).Object(), 1);
+    // Darker than a popup's veil, since the hint to tap is written straight on it.
+    view.overlay = Kit::MakeTappable(Kit::Surface(root, "Overlay", Theme::Veil.WithAlpha(0.86F)).Object(), 1);
     // The shake only shows after a tap that did not close the tutorial.
     view.overlay->OnClick.Connect(view, &TutorialViewBase::PlayShakeTransition);
 

@@ -50,13 +50,12 @@ void LettersInput::Validate() const {
 }
 
 void LettersInput::NotifyGoodAnswer() {
-    inputText->SetColor(correctColor);
+    Tint(correctColor);
     Hide();
 }
 
 void LettersInput::OnCreate() {
     VKeyboard::SetStandard(StandardOfDevice());
-    defaultTextColor = inputText->Color();
 }
 
 void LettersInput::OnEnable() {
@@ -70,6 +69,12 @@ void LettersInput::OnEnable() {
 void LettersInput::OnDisable() {
     Hide();
     keyboardEvents = {};
+}
+
+void LettersInput::Tint(Engine::Color color) {
+    // Not noted at creation: an answer given with the tiles tints the field before it has ever been shown.
+    defaultTextColor = defaultTextColor.value_or(inputText->Color());
+    inputText->SetColor(color);
 }
 
 } // namespace Zelto

@@ -22,7 +22,7 @@ public:
     void Validate(const std::string& text) const { OnFilled.Raise(text); }
 
     void NotifyGoodAnswer();
-    void NotifyWrongAnswer() { inputText->SetColor(wrongColor); }
+    void NotifyWrongAnswer() { Tint(wrongColor); }
 
     Engine::Event<const std::string&> OnFilled;
     Engine::Event<const std::string&> OnValueChanged;
@@ -35,6 +35,7 @@ private:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
+    void Tint(Engine::Color color);
 
     std::optional<Engine::Color> defaultTextColor;
     Engine::Subscriptions keyboardEvents;

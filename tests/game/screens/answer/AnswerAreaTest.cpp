@@ -1,5 +1,6 @@
 #include "framework/ui/keyboard/VKeyboard.h"
 #include "game/core/GameManager.h"
+#include "game/screens/answer/LettersInput.h"
 #include "game/screens/answer/QuestionAnswerView.h"
 #include "tests/support/SampleContent.h"
 #include "tests/support/game/GameTest.h"
@@ -77,6 +78,18 @@ TEST_F(AnswerAreaTest, TheKeyboardStartsAfreshAfterAMissAndLeavesThePlacedLetter
     driver->Tap("Type");
     Tools::Solve(*driver);
     EXPECT_EQ(GameState::Read().completed, 1);
+}
+
+TEST_F(AnswerAreaTest, TypingDoesNotLookRightBecauseTheLastAnswerWas) {
+    Open("Giraffe");
+    Tools::Solve(*driver);
+    driver->Until("Continue");
+    driver->Tap("Continue");
+    driver->Tap("Type");
+    driver->Type("x");
+
+    const auto& input = *Tools::FindRunning<LettersInput>();
+    EXPECT_NE(input.inputText->Color(), input.correctColor);
 }
 
 TEST_F(AnswerAreaTest, TheLongestAnswerAndItsPoolFitTheirArea) {
