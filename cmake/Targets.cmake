@@ -51,6 +51,9 @@ function(add_program name folder)
     target_link_libraries(${name} PRIVATE ${ARGN})
 endfunction()
 
+# Optimising the tests themselves would only make the build slower.
+set(TEST_OPTIMISATION $<$<CONFIG:Release>:-O0>)
+
 # add_tests(<folder> <library>...) makes one test program of tests/<folder>. CTest runs each test in its own process.
 include(GoogleTest)
 function(add_tests folder)
@@ -59,6 +62,7 @@ function(add_tests folder)
     add_executable(${name} ${sources} $<TARGET_OBJECTS:test_main>)
     target_link_libraries(${name} PRIVATE test_support ${ARGN})
     target_precompile_headers(${name} REUSE_FROM test_main)
+    target_compile_options(${name} PRIVATE ${TEST_OPTIMISATION})
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
         PROPERTIES TIMEOUT 900 LABELS ${folder})
 endfunction()
