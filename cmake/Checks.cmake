@@ -8,3 +8,4 @@ add_custom_target(check-layers ALL
 add_dependencies(precompiled check-layers)
 
 add_custom_target(format COMMAND tools/format WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+add_custom_target(tidy COMMAND tools/tidy WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} USES_TERMINAL)

@@ -75,7 +75,7 @@ class Event {
 public:
     Event() = default;
     Event(const Event& /*other*/) {}
-    Event& operator=(const Event& /*other*/) { return *this; } // NOLINT(bugprone-unhandled-self-assignment)
+    Event& operator=(const Event& /*other*/) { return *this; }
     ~Event() = default;
 
     /// Listens until the subscription ends.

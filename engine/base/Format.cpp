@@ -48,7 +48,7 @@ Decimal Round(const Value& number, int decimals, int shift = 0) {
     digits.insert(0, padding, '0');
     point += shift + padding;
 
-    const auto kept = static_cast<std::size_t>(point + decimals);
+    const auto kept = static_cast<std::size_t>(point) + decimals;
     bool carry = kept < digits.size() && digits[kept] >= '5';
     digits.resize(kept, '0');
     for (auto digit = digits.rbegin(); carry; ++digit) {

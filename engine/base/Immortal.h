@@ -6,7 +6,7 @@ namespace Engine {
 template <class T>
 union Immortal {
     Immortal() : value() {}
-    ~Immortal() {} // NOLINT(modernize-use-equals-default)
+    ~Immortal() {}
 
     T value;
 };

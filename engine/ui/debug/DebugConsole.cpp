@@ -90,6 +90,7 @@ void DebugConsole::OnUpdate() {
         return;
     }
     std::vector<std::string> rows;
+    rows.reserve(values.size());
     for (const auto& [name, read] : values) {
         rows.push_back(fmt::format("{}: {}", name, read()));
     }

@@ -29,10 +29,11 @@ template <class T>
 class Nest {
 public:
     bool Open(std::optional<T> value) {
-        if (value) {
-            values.push_back(*std::move(value));
+        if (!value) {
+            return false;
         }
-        return value.has_value();
+        values.push_back(*std::move(value));
+        return true;
     }
 
     /// Closing what is not open is harmless.
