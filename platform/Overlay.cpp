@@ -2,6 +2,7 @@
 
 #include "engine/system/input/Input.h"
 #include "engine/ui/graphics/Canvas.h"
+#include "engine/ui/graphics/DrawOrder.h"
 #include "engine/ui/layout/LayoutGroup.h"
 #include "engine/ui/loop/FrameLoop.h"
 
@@ -90,6 +91,11 @@ void Overlay::OnEnable() {
 }
 
 void Overlay::TakeKeys() {
+    // What has opened over it, such as a bug report, needs the keys for itself.
+    if (const auto hits = HitTest(Transform().WorldRect().Center());
+        !hits.empty() && !hits.front()->IsWithin(Object())) {
+        return;
+    }
     const bool isBack = Input::WasPressed(Key::Escape);
     Input::ConsumeKeystroke();
     if (isBack) {

@@ -47,6 +47,8 @@ public:
     virtual void SetCustomKey(const std::string& name, const std::string& value) = 0;
     virtual void ReportNonFatal(const std::string& message) = 0;
     virtual void SetCollectionEnabled(bool enabled) = 0;
+    /// False until it has been switched on.
+    [[nodiscard]] virtual bool IsCollectionEnabled() const = 0;
 };
 
 } // namespace Platform

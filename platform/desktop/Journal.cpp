@@ -34,7 +34,7 @@ void Journal::Write(std::string_view call, const Engine::ValueMap& details) {
     }
     std::string line = Engine::WriteJson(std::move(entry)) + '\n';
 
-    if (consent.value_or(false)) {
+    if (HasConsent()) {
         Append(line);
     } else if (!consent && waiting.size() < MaxWaitingLines) {
         waiting.push_back(std::move(line));

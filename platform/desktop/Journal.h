@@ -22,6 +22,7 @@ public:
     explicit Journal(std::string sdk);
 
     void SetConsent(bool granted);
+    [[nodiscard]] bool HasConsent() const { return consent.value_or(false); }
 
     /// Writes {"time": …, "call": `call`} followed by the details. A disk that refuses only loses the line.
     void Write(std::string_view call, const Engine::ValueMap& details = {});

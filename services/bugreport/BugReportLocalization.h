@@ -21,6 +21,7 @@ struct BugReportTranslations {
     std::string sending;
     std::string sent_message;
     std::string cooldown_failed_message;
+    std::string not_allowed_message;
 
     static constexpr auto Fields() {
         using Engine::Field;
@@ -33,7 +34,8 @@ struct BugReportTranslations {
                           Field{"submit_label", &Self::submit_label},
                           Field{"sending", &Self::sending},
                           Field{"sent_message", &Self::sent_message},
-                          Field{"cooldown_failed_message", &Self::cooldown_failed_message}};
+                          Field{"cooldown_failed_message", &Self::cooldown_failed_message},
+                          Field{"not_allowed_message", &Self::not_allowed_message}};
     }
 };
 

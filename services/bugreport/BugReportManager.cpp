@@ -47,8 +47,10 @@ void BugReportManager::ShowBugReportForm() {
         Toast("cooldown_failed_message");
         return;
     }
-    isReporting = true;
-    StartRoutine(OpenForm());
+    if (RequireAllowed()) {
+        isReporting = true;
+        StartRoutine(OpenForm());
+    }
 }
 
 Routine BugReportManager::TakeScreenshot(Action onComplete) {
@@ -66,6 +68,12 @@ Routine BugReportManager::TakeScreenshot(Action onComplete) {
 void BugReportManager::SendBugReport(std::string comment, Action onComplete) {
     if (isSending) {
         Log::Warning("BugReportManager - SendBugReport() A bug report is already in progress");
+        return;
+    }
+    if (!RequireAllowed()) {
+        if (onComplete) {
+            onComplete();
+        }
         return;
     }
     isSending = true;
@@ -96,6 +104,15 @@ void BugReportManager::FindParts() {
     for (IBugReportLauncher* launcher : Object().GetAll<IBugReportLauncher>()) {
         launcher->OnLaunchBugReport.Connect(*this, &BugReportManager::ShowBugReportForm);
     }
+}
+
+bool BugReportManager::RequireAllowed() {
+    const auto* adapter = Object().Get<IBugReportAdapter>();
+    const bool isAllowed = !adapter || adapter->IsAllowed();
+    if (!isAllowed) {
+        Toast("not_allowed_message");
+    }
+    return isAllowed;
 }
 
 Routine BugReportManager::OpenForm() {

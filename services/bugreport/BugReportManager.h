@@ -21,7 +21,8 @@ public:
     static Engine::Ref<BugReportManager> Instance() { return instance; }
 
     void SetUserEmail(const std::string& email, bool overwrite);
-    /// Captures the screen and then opens the form, unless a report is under way or has only just been sent.
+    /// Captures the screen and then opens the form, unless a report is under way, has only just been sent or is not
+    /// allowed.
     void ShowBugReportForm();
     /// Keeps the screen as it is at the end of this frame. Does nothing without `UploadScreenshot`.
     Engine::Routine TakeScreenshot(Engine::Action onComplete = {});
@@ -45,6 +46,8 @@ public:
 private:
     void OnCreate() override;
     void FindParts();
+    /// Tells the player when their privacy choices would keep a report from leaving.
+    [[nodiscard]] bool RequireAllowed();
 
     Engine::Routine OpenForm();
     void OnSubmit(const BugReportFormData& data);

@@ -22,6 +22,11 @@ bool Logged(std::string_view question, bool answer) {
     return answer;
 }
 
+/// The mark of an event is saved at once, and a full disk must not keep a refusal from being applied.
+void TrackOnce(Tracker::ITrackerManager& tracker, const std::string& name) {
+    Log::Guard([&] { tracker.TrackEventOnce(name, {}); });
+}
+
 void Require(bool isPresent, std::string_view part) {
     if (!isPresent) {
         throw std::logic_error(fmt::format("IabConsentManagerBuilder - Missing {}..", part));
@@ -94,7 +99,7 @@ void IabConsentManager::RequestAuthorizationTracking(Engine::Action callback) {
 }
 
 void IabConsentManager::HandleIdfaDone() {
-    tracker->TrackEventOnce(fmt::format("iosTrackingStatus_{}", NameOf(GetAuthorizationTrackingStatus())), {});
+    TrackOnce(*tracker, fmt::format("iosTrackingStatus_{}", NameOf(GetAuthorizationTrackingStatus())));
     Log::Info("IabConsentManager - HandleConsent() - Idfa handled");
     CheckPreHookCmp();
 }
@@ -124,11 +129,10 @@ void IabConsentManager::HandleEditComplete() {
 }
 
 void IabConsentManager::EndProcess() {
-    tracker->TrackEventOnce(
-        IsPurposesAccepted(MandatoryPurposes) ? "CMP_mandatory_permissions_accepted" : "CMP_missing_some_permissions",
-        {});
+    TrackOnce(*tracker, IsPurposesAccepted(MandatoryPurposes) ? "CMP_mandatory_permissions_accepted"
+                                                              : "CMP_missing_some_permissions");
     if (IsAllPurposeAccepted()) {
-        tracker->TrackEventOnce("CMP_all_purpose_accepted", {});
+        TrackOnce(*tracker, "CMP_all_purpose_accepted");
     }
 
     const bool wasHandled = std::exchange(isConsentHandled, true);

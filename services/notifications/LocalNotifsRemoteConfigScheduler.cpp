@@ -1,10 +1,25 @@
 #include "services/notifications/LocalNotifsRemoteConfigScheduler.h"
 
+#include "engine/base/Log.h"
 #include "framework/online/config/RemoteConfigManager.h"
 #include "framework/online/localization/LocalizationExtension.h"
 #include "services/notifications/LocalNotifsManager.h"
 
 namespace Talvek::Notifs {
+namespace {
+
+void Add(const LocalNotifData& entry) {
+    auto& manager = *LocalNotifsManager::Instance();
+    if (entry.HasVariants) {
+        manager.AddNotificationVariant(entry.Title, entry.Message, entry.DelayInSeconds, entry.Id, entry.CustomData,
+                                       entry.ChannelID);
+    } else {
+        manager.AddNotification(Localization::Localize(entry.Title), Localization::Localize(entry.Message),
+                                entry.DelayInSeconds, entry.Id, entry.CustomData, entry.ChannelID);
+    }
+}
+
+} // namespace
 
 void LocalNotifsRemoteConfigScheduler::OnStart() {
     LocalNotifsManager::Instance()->OnBeforeSchedulePendingNotifications.Connect(
@@ -19,15 +34,9 @@ void LocalNotifsRemoteConfigScheduler::ScheduleNotifications() {
     if (!localNotifsData) {
         return;
     }
-    auto& manager = *LocalNotifsManager::Instance();
     for (const auto& entry : localNotifsData->LocalNotifs) {
-        if (entry.HasVariants) {
-            manager.AddNotificationVariant(entry.Title, entry.Message, entry.DelayInSeconds, entry.Id, entry.CustomData,
-                                           entry.ChannelID);
-        } else {
-            manager.AddNotification(Localization::Localize(entry.Title), Localization::Localize(entry.Message),
-                                    entry.DelayInSeconds, entry.Id, entry.CustomData, entry.ChannelID);
-        }
+        // A malformed template costs only its own notification.
+        Engine::Log::Guard([&] { Add(entry); });
     }
 }
 

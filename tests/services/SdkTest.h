@@ -20,11 +20,15 @@ public:
             sent.push_back(name);
         }
         void TrackEventOnce(const std::string& name, const Engine::ValueMap& /*parameters*/) override {
+            if (isDiskFull) {
+                throw std::runtime_error("The disk is full.");
+            }
             once.push_back(name);
         }
 
         std::vector<std::string> sent;
         std::vector<std::string> once;
+        bool isDiskFull = false;
     };
 
     SdkTest() { Launch(); }

@@ -20,10 +20,18 @@ using Talvek::RemoteConfig::RemoteConfigManager;
 
 constexpr int BottomCenter = 7;
 
+/// An empty identifier would switch its format off.
+std::string AdUnitId(const char* variable, const char* placeholder) {
+    const std::string id = Engine::EnvironmentVariable(variable);
+    return id.empty() ? placeholder : id;
+}
+
 Adapters::MaxNetworkAdapter::Settings AdapterSettings(const RemoteConfigManager& remote) {
     return {.SdkKey = remote.GetValue("MaxSdkKey", Engine::EnvironmentVariable("BRINDLEMOOR_AD_SDK_KEY")),
-            .InterstitialAdUnitId = remote.GetValue("MaxInterstitialAdUnitIdAndroid", "0000000000000001"),
-            .RewardedAdUnitId = remote.GetValue("MaxRewardedAdUnitIdAndroid", "0000000000000002"),
+            .InterstitialAdUnitId = remote.GetValue("MaxInterstitialAdUnitIdAndroid",
+                                                    AdUnitId("BRINDLEMOOR_INTERSTITIAL_AD_UNIT", "0000000000000001")),
+            .RewardedAdUnitId = remote.GetValue("MaxRewardedAdUnitIdAndroid",
+                                                AdUnitId("BRINDLEMOOR_REWARDED_AD_UNIT", "0000000000000002")),
             .BannerAdUnitId = remote.GetValue("MaxBannerAdUnitIdAndroid"),
             .BannerPosition = BottomCenter,
             .MRecAdUnitId = remote.GetValue("MaxMRecAdUnitIdAndroid"),

@@ -1,7 +1,6 @@
 #include "game/scenes/bugreport/BugReport.h"
 
-#include <cstdlib>
-
+#include "engine/system/device/Environment.h"
 #include "framework/online/localization/LocalizationManager.h"
 #include "game/scenes/bugreport/BugReportViews.h"
 #include "services/bugreport/BugReportExtensions.h"
@@ -40,9 +39,7 @@ void BuildManager(const std::string& serverUrl, Engine::SceneObject& root) {
 
     auto& uploader = root.Add<ImgBBUploader>();
     uploader.Host = serverUrl;
-    if (const char* key = std::getenv("BRINDLEMOOR_IMAGE_HOST_KEY")) {
-        uploader.APIKey = key;
-    }
+    uploader.APIKey = Engine::EnvironmentVariable("BRINDLEMOOR_IMAGE_HOST_KEY");
 
     auto& manager = root.Add<BugReportManager>();
     manager.BugReportFormTemplate = BuildBugReportForm;

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <utility>
 
+#include "engine/base/Text.h"
 #include "engine/ui/loop/FrameLoop.h"
 
 namespace Platform::Desktop {
@@ -10,7 +11,8 @@ namespace Platform::Desktop {
 namespace {
 
 constexpr std::size_t KeptLines = 50;
-constexpr std::size_t MaxLineBytes = 500;
+/// Leaves room for the longest comment of a bug report.
+constexpr std::size_t MaxLineLength = 1000;
 
 } // namespace
 
@@ -39,8 +41,9 @@ void DesktopFirebase::SetAnalyticsCollectionEnabled(bool enabled) {
 }
 
 void DesktopCrashlytics::Log(std::string_view line) {
+    std::string kept = Engine::Text::Left(line, MaxLineLength);
     const std::scoped_lock lock(linesMutex);
-    lines.emplace_back(line.substr(0, MaxLineBytes));
+    lines.push_back(std::move(kept));
     if (lines.size() > KeptLines) {
         lines.pop_front();
     }

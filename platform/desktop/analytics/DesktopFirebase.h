@@ -32,6 +32,7 @@ public:
     void SetCustomKey(const std::string& name, const std::string& value) override { keys[name] = value; }
     void ReportNonFatal(const std::string& message) override;
     void SetCollectionEnabled(bool enabled) override { journal.SetConsent(enabled); }
+    [[nodiscard]] bool IsCollectionEnabled() const override { return journal.HasConsent(); }
 
 private:
     [[nodiscard]] Engine::ValueList RecentLines() const;

@@ -73,8 +73,7 @@ DesktopNotificationCenter::DesktopNotificationCenter(std::optional<int> openedGa
 
 int DesktopNotificationCenter::Send(const Notification& notification, const std::string& channel,
                                     std::optional<int> id) {
-    const int sentId = id.value_or(nextId);
-    nextId = std::max(nextId, sentId + 1);
+    const int sentId = id ? *id : TakeFreeId();
     std::erase_if(entries, [&](const Entry& entry) { return entry.sent.id == sentId; });
     entries.push_back({{sentId, channel, notification}});
     Save();
@@ -105,6 +104,13 @@ void DesktopNotificationCenter::RequestPermission() {
     Engine::FrameLoop::Defer(Engine::Bind(this, [this] { permission = Permission::Allowed; }));
 }
 
+int DesktopNotificationCenter::TakeFreeId() {
+    while (std::ranges::any_of(entries, [this](const Entry& entry) { return entry.sent.id == nextId; })) {
+        ++nextId;
+    }
+    return nextId++;
+}
+
 void DesktopNotificationCenter::Load() {
     try {
         auto schedule = Engine::FromJson<Schedule>(Engine::Files::Read(ScheduleFile()).value_or("{}"));
@@ -113,7 +119,6 @@ void DesktopNotificationCenter::Load() {
             const Notification notification{
                 .title = each.title, .text = each.text, .intentData = each.data, .fireTime = each.fireTime};
             entries.push_back({{each.id, each.channel, notification}, each.displayed});
-            nextId = std::max(nextId, each.id + 1);
         }
     } catch (const std::runtime_error& error) {
         Engine::Log::Warning("The schedule of notifications cannot be read: {}", error.what());
@@ -155,6 +160,11 @@ bool DesktopNotificationCenter::Open(SentNotification sent) {
 }
 
 void DesktopNotificationCenter::Poll() {
+    // With nothing to show and no click to expect, the frame loop may sleep.
+    isPolling = !entries.empty() || service.has_value();
+    if (!isPolling) {
+        return;
+    }
     Engine::FrameLoop::Defer(Engine::Bind(this, &DesktopNotificationCenter::Poll), PollSeconds);
     DisplayDue();
     for (const int id : service ? service->TakeClicks() : std::vector<int>()) {

@@ -39,6 +39,7 @@ public:
     [[nodiscard]] const std::vector<Entry>& Entries() const { return entries; }
 
 private:
+    [[nodiscard]] int TakeFreeId();
     void Load();
     void Save() const;
     void Remove(const std::function<bool(const Entry&)>& matches);

@@ -5,6 +5,10 @@
 
 namespace Talvek::BugReport {
 
+bool CrashlyticsReportAdapter::IsAllowed() const {
+    return Platform::Current<Platform::ICrashlyticsSdk>().IsCollectionEnabled();
+}
+
 bool CrashlyticsReportAdapter::SendReport() {
     Platform::Current<Platform::ICrashlyticsSdk>().ReportNonFatal(CrashlyticsEventName);
     return true;

@@ -10,6 +10,7 @@ namespace Talvek::BugReport {
 /// Sends a report as a non-fatal crash, which takes the latest lines of the log with it.
 class CrashlyticsReportAdapter : public Engine::Component, public IBugReportAdapter {
 public:
+    [[nodiscard]] bool IsAllowed() const override;
     bool SendReport() override;
 
     std::string CrashlyticsEventName = "user_report";

@@ -6,6 +6,8 @@ namespace Talvek::BugReport {
 class IBugReportAdapter {
 public:
     virtual ~IBugReportAdapter() = default;
+    /// False while the player does not allow what a report travels by.
+    [[nodiscard]] virtual bool IsAllowed() const = 0;
     virtual bool SendReport() = 0;
 };
 

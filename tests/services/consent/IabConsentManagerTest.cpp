@@ -100,6 +100,16 @@ TEST_F(IabConsentManagerTest, AnEditReachesTheConsumersWhereverThePlayerLives) {
     EXPECT_EQ(completions, 1);
 }
 
+TEST_F(IabConsentManagerTest, ARefusalIsAppliedEvenWhenItsEventsCannotBeSaved) {
+    LiveInFrance();
+    tracker.isDiskFull = true;
+    Start();
+    TapOn({"RejectAll"});
+    EXPECT_EQ(consumer.updates, 1);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(log.Take("disk is full"), 2);
+}
+
 TEST_F(IabConsentManagerTest, AsksARefusingPreHookAgainOnceAFrame) {
     int asked = 0;
     bool answer = false;

@@ -144,6 +144,7 @@ TEST_F(LocalNotifsManagerTest, DrawsAVariantAmongThoseWithBothTexts) {
 TEST_F(LocalNotifsManagerTest, FollowsTheRemotePlanOnceTheConfigurationIsThere) {
     Translate({{"plain", "Come back"}, {"varied0", "Miss you"}});
     Testing::RemoteValues::Set("local_notifs", R"({"LocalNotifs": [
+        {"Id": 3, "Title": "broken{", "Message": "plain", "HasVariants": true, "DelayInSeconds": 50},
         {"Id": 1, "Title": "plain", "Message": "plain", "DelayInSeconds": 200, "CustomData": null},
         {"Id": 2, "Title": "varied{0}", "Message": "varied{0}", "HasVariants": true, "DelayInSeconds": 100}]})");
     Launch();
@@ -156,6 +157,7 @@ TEST_F(LocalNotifsManagerTest, FollowsTheRemotePlanOnceTheConfigurationIsThere) 
     RemoteConfig::RemoteConfigManager::Instance().Initialize([](bool /*success*/) {}, 10);
     SetFocus(false);
     EXPECT_THAT(Scheduled(), ElementsAre("Miss you#0", "Come back#1"));
+    EXPECT_EQ(log.Take("lone brace"), 1);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "host/Server.h"
 #include "platform/Current.h"
 #include "platform/analytics/IFirebaseSdk.h"
+#include "platform/desktop/ads/AdCard.h"
 #include "services/bugreport/BugReportLocalization.h"
 #include "services/bugreport/BugReportManager.h"
 #include "services/bugreport/form/BugReportForm.h"
@@ -31,11 +32,13 @@ public:
     void ReportNonFatal(const std::string& message) override { sent.push_back(std::exchange(pending, {}) + message); }
     void SetUserId(const std::string& /*userId*/) override {}
     void SetCustomKey(const std::string& /*name*/, const std::string& /*value*/) override {}
-    void SetCollectionEnabled(bool /*enabled*/) override {}
+    void SetCollectionEnabled(bool enabled) override { isEnabled = enabled; }
+    [[nodiscard]] bool IsCollectionEnabled() const override { return isEnabled; }
 
     std::vector<std::string> sent;
 
 private:
+    bool isEnabled = true;
     std::string pending;
     Log::HookHandle hook = Log::AddHook([this](Log::Level, std::string_view line) { Log(line); });
 };
@@ -176,6 +179,32 @@ TEST_F(BugReportTest, WithoutScreenshotsTheFormStillOpensAndSends) {
     EXPECT_THAT(server.Requests(), IsEmpty());
     EXPECT_THAT(reports->sent, ElementsAre(Not(HasSubstr("screenshot"))));
     EXPECT_FALSE(Manager().CurrentForm());
+}
+
+TEST_F(BugReportTest, NothingLeavesOnceConsentIsWithdrawn) {
+    AddBugReport(server.Url());
+    const BugReportForm& form = OpenAndFill();
+    reports->SetCollectionEnabled(false);
+    Tap(form.submitButton->Object());
+    Frames(2);
+    EXPECT_THAT(server.Requests(), IsEmpty());
+    EXPECT_THAT(reports->sent, IsEmpty());
+    EXPECT_THAT(Toast(), HasSubstr("privacy choices"));
+    EXPECT_FALSE(Manager().CurrentForm());
+}
+
+TEST_F(BugReportTest, TheFormGetsTheKeysWhileItLiesOverAnAd) {
+    AddBugReport(server.Url());
+    const Engine::Ref<Platform::Desktop::AdCard> ad(&Platform::Desktop::AdCard::Open(false));
+    const BugReportForm& form = Open();
+    Tap(form.inputComment->Object());
+    Type("Too loud");
+    EXPECT_EQ(form.inputComment->Text(), "Too loud");
+
+    Tap(form.closeButton->Object());
+    Frames();
+    Press(Key::Escape);
+    EXPECT_FALSE(ad);
 }
 
 TEST_F(BugReportTest, ASlowUploadOutlastsItsFormAndKeepsTheNextOneShut) {
