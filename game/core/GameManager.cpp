@@ -13,22 +13,20 @@ namespace {
 
 using Talvek::Persistence::PersistenceServices::PreferencesPersistenceManager;
 
-std::unique_ptr<GameManager> owner;
-/// Set ahead of `owner`, so that what the constructor's body builds can use the accessors.
-Engine::Ref<GameManager> instance;
+std::unique_ptr<GameManager> instance;
 
 } // namespace
 
 void GameManager::Create(Zelto::GameConfig gameConfig, GameDataDto gameDataDto, DailyDataDto dailyDataDto,
                          Talvek::Tracker::ITrackerManager& tracker, Talvek::Utilities::ITickProvider& tickProvider) {
-    owner.reset();
-    owner = std::make_unique<GameManager>(std::move(gameConfig), std::move(gameDataDto), std::move(dailyDataDto),
-                                          tracker, tickProvider);
-    OnInitialized.Raise(*owner);
+    instance.reset();
+    instance = std::make_unique<GameManager>(std::move(gameConfig), std::move(gameDataDto), std::move(dailyDataDto),
+                                             tracker, tickProvider);
+    OnInitialized.Raise(*instance);
 }
 
 Engine::Ref<GameManager> GameManager::Instance() {
-    return instance;
+    return instance.get();
 }
 
 void GameManager::TrackCurrentQuestionDisplay(const QuestionWithData& question) {
@@ -66,7 +64,6 @@ GameManager::GameManager(Zelto::GameConfig config, GameDataDto gameData, DailyDa
           Talvek::Navigation::NavigationManager::Instance(), gameConfig.QuestionNotificationConfig),
       adFormatDecider(PreferencesPersistenceManager(), randomProvider, gameConfig),
       rewardedDisplayer(adFormatDecider) {
-    instance = *this;
     userQualifierManager.Init(gameMotor);
 }
 

@@ -222,6 +222,26 @@ TEST_F(StartUpTest, NewContentAtANewAddressKeepsTheProgress) {
     EXPECT_EQ(CoinsHeld(), 107);
 }
 
+TEST_F(StartUpTest, WaitsForSavedFilesThatCannotBeReadAndThenFindsTheProgress) {
+    InEarlierRun([&] {
+        Start();
+        GameManager::QuestionManager().CompleteQuestion();
+    });
+    // A folder in its place cannot be read, whoever runs the test.
+    const auto document = data.Path() / "talvekPersistence/game_global_quiz/memory_jsonTextSerializer/all_data.json";
+    std::filesystem::rename(document, data.Path() / "aside");
+    std::filesystem::create_directory(document);
+    Launch();
+    driver->Until("[Popup] Error");
+    EXPECT_EQ(log.Take("game_global_quiz"), 1);
+
+    std::filesystem::remove(document);
+    std::filesystem::rename(data.Path() / "aside", document);
+    DismissError("error.STORAGE", "STORAGE");
+    driver->Until("[Screen] Home");
+    EXPECT_EQ(GameManager::QuestionManager().GetAllWorldCompletedQuestionCount(), 1);
+}
+
 TEST_F(StartUpTest, TakesOverWhatOlderVersionsStored) {
     constexpr const char* QuestionCountKey = "PlayerPrefKeyQuestionCountWithoutAd";
     InEarlierRun([&] {

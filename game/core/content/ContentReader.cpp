@@ -76,6 +76,10 @@ std::optional<std::string> FindFault(const GameDataDto& content) {
     }
     std::set<int> globalQuizIds;
     for (const auto& [worldId, world] : content.WorldById) {
+        // The id is part of the name of the folder that the world's progress is saved in.
+        if (std::ranges::any_of(worldId, [](char byte) { return byte == '/' || byte == '\0'; })) {
+            return fmt::format("world \"{}\": its id cannot name a folder", worldId);
+        }
         if (const auto fault = FindFault(world, globalQuizIds)) {
             return fmt::format("world \"{}\", {}", worldId, *fault);
         }

@@ -6,37 +6,17 @@
 #include "engine/base/Saturate.h"
 #include "engine/system/storage/Preferences.h"
 #include "game/core/questions/Letters.h"
+#include "game/core/questions/Lives.h"
+#include "game/core/questions/QuizBuilder.h"
 #include "game/core/tuning/GameConfig.h"
 
 namespace Zelto {
 namespace {
 
-using namespace std::chrono_literals;
-
 constexpr std::string_view LastWorldKey = "__lastWorldLoadedKey__";
 
 QuizPtr QuizAt(const WorldPtr& world, int quizIndex) {
     return world && quizIndex >= 0 && quizIndex < std::ssize(world->Quizzes) ? world->Quizzes[quizIndex] : nullptr;
-}
-
-/// Fits a quiz's saved slots to its present content. A question completed anywhere is completed here too.
-void Merge(QuestionSlots& slots, const QuizDto& content, const std::set<int>& completedQuestionIds) {
-    slots.resize(content.Questions.size());
-    for (std::size_t i = 0; i < slots.size(); ++i) {
-        QuestionPersistentDataPtr& slot = slots[i];
-        const QuestionDto& question = content.Questions[i];
-        if (slot && slot->IsCompleted) {
-            continue;
-        }
-        if (completedQuestionIds.contains(question.Id)) {
-            if (!slot) {
-                slot = std::make_shared<QuestionPersistentData>();
-            }
-            slot->IsCompleted = true;
-        } else if (slot) {
-            Letters::FitTo(Question::FromQuestionDto(question).Letters(), *slot);
-        }
-    }
 }
 
 } // namespace
@@ -72,40 +52,9 @@ WorldPtr QuestionManager::GetWorld(const std::string& worldId) {
 }
 
 WorldPtr QuestionManager::BuildWorld(const std::string& worldId, const WorldDto& content) {
-    const auto record = questionPersistenceManager.GetWorldPersistentData(worldId);
-    worldPersistentDataById[worldId] = record;
-
-    std::vector<QuizPtr> quizzes;
-    int level = 0;
-    int lastClassicQuizId = -1;
-    for (const QuizDto& dto : content.Quizzes) {
-        Quiz quiz{.Id = dto.Id,
-                  .Level = dto.IsClassic() ? ++level : -1,
-                  .Index = static_cast<int>(quizzes.size()),
-                  .BonusDependsQuizId = dto.IsBonus ? lastClassicQuizId : -1,
-                  .Title = dto.Title,
-                  .IsBonus = dto.IsBonus,
-                  .IsPremium = dto.IsPremium,
-                  .IsCeleb = worldId == WorldIds::Celeb,
-                  .IsGenius = worldId == WorldIds::Genius,
-                  .Cost = {gameConfig.QuizCostResource, dto.Cost},
-                  .UnlockStarsCount = dto.UnlockStarsCount};
-        // These point into the saved records, and keep them alive.
-        if (dto.IsSavedGlobally()) {
-            QuizPersistentData& saved = globalQuizPersistentData->QuizPersistentDataById[dto.Id];
-            saved.Id = dto.Id;
-            quiz.PersistentData = {globalQuizPersistentData, &saved};
-            quiz.QuestionPersistentDatas = {globalQuizPersistentData, &saved.Questions};
-        } else {
-            quiz.QuestionPersistentDatas = {record, &record->QuestionPersistentsDataByQuizId[dto.Id]};
-        }
-        Merge(*quiz.QuestionPersistentDatas, dto, globalQuizPersistentData->CompletedQuestionIds);
-        quizzes.push_back(std::make_shared<Quiz>(std::move(quiz)));
-        if (dto.IsClassic()) {
-            lastClassicQuizId = dto.Id;
-        }
-    }
-    return worldFactory.Create(worldId, std::move(quizzes));
+    const auto record = worldPersistentDataById[worldId] = questionPersistenceManager.GetWorldPersistentData(worldId);
+    return worldFactory.Create(worldId,
+                               BuildQuizzes(content, gameConfig.QuizCostResource, record, globalQuizPersistentData));
 }
 
 bool QuestionManager::IsWorldUnlocked(const std::string& worldId) {
@@ -132,7 +81,8 @@ void QuestionManager::ChangeWorldId(const std::string& worldId) {
     MoveTo(place);
 
     Engine::Preferences::SetString(LastWorldKey, currentWorldId);
-    Engine::Preferences::Save();
+    // Not being able to remember a world is no reason to keep the player out of it.
+    Engine::Log::Guard(Engine::Preferences::Save);
     OnWorldChange.Raise(currentWorldId);
 }
 
@@ -386,50 +336,24 @@ void QuestionManager::UpdateLettersStatusWithAnswer(std::string_view givenAnswer
 
 void QuestionManager::AddLife(std::uint8_t amount) {
     if (const auto record = CurrentRecord()) {
-        GiveLives(*record, amount);
+        Lives(gameConfig, timeProvider.Now()).Add(*record, amount);
+        SaveCurrent();
     }
-}
-
-void QuestionManager::GiveLives(QuestionPersistentData& record, std::int64_t amount) {
-    const std::uint8_t maximum = gameConfig.LifeCountPerQuestion;
-    const std::uint8_t count = std::min(maximum, Engine::Saturate<std::uint8_t>(record.LifeCount + amount));
-    if (count == maximum) {
-        record.NextLifeRefillDt = timeProvider.Now() - 10s;
-    }
-    record.SetLife(count);
-    SaveCurrent();
 }
 
 bool QuestionManager::RemoveLife(std::uint8_t amount) {
     const auto record = CurrentRecord();
-    if (!record || record->LifeCount < amount) {
+    if (!record || !Lives(gameConfig, timeProvider.Now()).Remove(*record, amount)) {
         return false;
     }
-    // The countdown starts first, so that whoever hears of the lost life can show it.
-    const auto count = static_cast<std::uint8_t>(record->LifeCount - amount);
-    const Engine::DateTime now = timeProvider.Now();
-    if (count < gameConfig.LifeCountPerQuestion && record->NextLifeRefillDt <= now) {
-        record->NextLifeRefillDt = now + std::chrono::minutes(gameConfig.MinuteCountToRefillOneLife);
-    }
-    record->SetLife(count);
     SaveCurrent();
     return true;
 }
 
 void QuestionManager::TryRefillLifeOnCurrentQuestion() {
-    const auto record = CurrentRecord();
-    const Engine::DateTime now = timeProvider.Now();
-    if (!record || !record->HaveToRefillLife(gameConfig.LifeCountPerQuestion, now)) {
-        return;
+    if (const auto record = CurrentRecord(); record && Lives(gameConfig, timeProvider.Now()).Refill(*record)) {
+        SaveCurrent();
     }
-    const Engine::TimeSpan period = std::chrono::minutes(gameConfig.MinuteCountToRefillOneLife);
-    if (period <= 0s) {
-        GiveLives(*record, gameConfig.LifeCountPerQuestion);
-        return;
-    }
-    const Engine::TimeSpan overdue = now - record->NextLifeRefillDt;
-    record->NextLifeRefillDt = now + (period - overdue % period);
-    GiveLives(*record, 1 + overdue / period);
 }
 
 void QuestionManager::RateQuestion(int rating, const std::string& worldId, int quizIndex, int questionIndex) {

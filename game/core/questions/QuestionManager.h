@@ -126,7 +126,6 @@ private:
     [[nodiscard]] QuestionPersistentDataPtr CurrentRecord();
     void MoveTo(QuizData place);
     void CreateQuestionIfNullAtCurrentIndex();
-    void GiveLives(QuestionPersistentData& record, std::int64_t amount);
     void Save(const std::string& worldId, const Quiz& quiz);
 
     const GameConfig& gameConfig;

@@ -1,5 +1,6 @@
 #include "game/core/rules/UserQualifierManager.h"
 
+#include "engine/base/Saturate.h"
 #include "game/core/questions/QuestionManager.h"
 #include "game/core/rules/GameMotor.h"
 
@@ -28,7 +29,7 @@ void UserQualifierManager::HandleHintGiven(const GivenHint& given) {
     if (!given.isTakenByUser) {
         return;
     }
-    ++persistentData.TakenHint;
+    persistentData.TakenHint = Engine::Saturate<int>(std::int64_t{persistentData.TakenHint} + 1);
     const int completedCount = questionManager.GetAllWorldCompletedQuestionCount();
     if (const auto threshold = userQualifierConfig.TryGetTakenHintToBeConsideredBad(completedCount)) {
         persistentData.IsBad = persistentData.TakenHint >= *threshold;

@@ -1,6 +1,7 @@
 #include "game/core/startup/LoadingScreen.h"
 
 #include <algorithm>
+#include <system_error>
 
 #include "engine/system/device/Application.h"
 #include "engine/system/storage/Preferences.h"
@@ -118,6 +119,16 @@ bool IsHeldRemotely(const std::string& switchKey) {
     return isOn.value_or(false);
 }
 
+/// A step that throws never completes, and going on without the saved files would soon overwrite them.
+void RunUntilStorageWorks(const Engine::Action& step) {
+    try {
+        step();
+    } catch (const std::system_error&) {
+        Log::CurrentException();
+        ApplicationManager::DisplayErrorPopup("STORAGE", [step] { RunUntilStorageWorks(step); });
+    }
+}
+
 void EncodeImageFileNames(std::vector<QuestionDto>& questions) {
     for (QuestionDto& question : questions) {
         std::ranges::replace(question.ImageFileName, ' ', '+');
@@ -169,11 +180,19 @@ void LoadingScreen::Initialize() {
 }
 
 void LoadingScreen::AddStep(std::string stepName, float weight, Engine::Action action) {
-    loadingQueue->AddItem(std::move(action), weight, true, std::move(stepName));
+    AddItem(std::move(stepName), weight, Bind(this, [this, action = std::move(action)] {
+                action();
+                CompleteStep();
+            }));
 }
 
 void LoadingScreen::AddWaitingStep(std::string stepName, float weight, void (LoadingScreen::*action)()) {
-    loadingQueue->AddItem(Bind(this, action), weight, false, std::move(stepName));
+    AddItem(std::move(stepName), weight, Bind(this, action));
+}
+
+void LoadingScreen::AddItem(std::string stepName, float weight, Engine::Action action) {
+    auto attempt = [action = std::move(action)] { RunUntilStorageWorks(action); };
+    loadingQueue->AddItem(std::move(attempt), weight, /*autoComplete=*/false, std::move(stepName));
 }
 
 void LoadingScreen::HandleConsent() {

@@ -27,6 +27,7 @@ private:
     /// A step that is done when its action returns, and one that is done when it calls `CompleteStep`.
     void AddStep(std::string stepName, float weight, Engine::Action action);
     void AddWaitingStep(std::string stepName, float weight, void (LoadingScreen::*action)());
+    void AddItem(std::string stepName, float weight, Engine::Action action);
     void CompleteStep() { loadingQueue->SetItemComplete(); }
 
     void HandleConsent();

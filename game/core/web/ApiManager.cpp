@@ -76,7 +76,9 @@ ApiManager::Request ApiManager::CheckAnswer(const std::string& userAnswer,
     const std::string url = remote.GetValue("check_answer_url", Services::ServerUrl() + "/znq/checkAnswer");
     const Request request = CreateRequest(url, ApiRequest::MethodPost, std::move(callback));
     request->AddParameter("payload", Engine::ToJson(payload));
-    request->Options().RequestTimeout = remote.GetValue("check_answer_timeout", DefaultCheckAnswerTimeoutSeconds);
+    // Without any time-out, a silent server would leave the question waiting for its verdict for ever.
+    const int timeout = remote.GetValue("check_answer_timeout", DefaultCheckAnswerTimeoutSeconds);
+    request->Options().RequestTimeout = timeout > 0 ? timeout : DefaultCheckAnswerTimeoutSeconds;
     return Send(request);
 }
 

@@ -32,6 +32,7 @@ TEST(ContentReader, NamesThePlaceOfWhatCannotBePlayed) {
         {WithMainWorld(PlayableQuiz, R"(,"celeb":{"Quizzes":[{"Id":2,"Questions":[{"Id":6}]}]})"),
          R"(world "celeb", quiz 2: question 6)"},
         {WithMainWorld(fmt::format(R"({},{{"Id":1}})", PlayableQuiz)), "quiz 1: its id is taken"},
+        {WithMainWorld(PlayableQuiz, R"(,"x/../game_global_quiz":{})"), "cannot name a folder"},
     };
     for (const auto& [json, reason] : cases) {
         const auto result = ContentReader::ReadGameData(json);

@@ -186,6 +186,16 @@ TEST_F(TypedAnswers, TheServiceDecidesOnTheRest) {
     EXPECT_EQ(FoundLetters(), 0);
 }
 
+TEST_F(TypedAnswers, TheDailyQuestionIsCheckedMoreStrictly) {
+    daily.Questions = {MakeQuestion(1, {"Owl"})};
+    Start();
+    Motor().GoDailyQuestion();
+    Submit("oul");
+    AwaitResults();
+    EXPECT_THAT(server.Requests().at(0).fields.at("payload"), testing::HasSubstr(R"("precision":2)"));
+    EXPECT_EQ(HeldCoins(), 120);
+}
+
 TEST_F(TypedAnswers, EveryFailedCheckIsAnErrorThatCostsNothing) {
     const auto expectError = [&](const std::string& what) {
         Submit("louvre");
@@ -205,6 +215,17 @@ TEST_F(TypedAnswers, EveryFailedCheckIsAnErrorThatCostsNothing) {
     log.Take("Api");
     EXPECT_EQ(Record().LifeCount, 5);
     EXPECT_THAT(tracker->names, IsEmpty());
+}
+
+TEST_F(TypedAnswers, ACheckAlwaysHasATimeout) {
+    for (const auto& [remote, seconds] : {std::pair{"", 5}, {"8", 8}, {"0", 5}, {"-1", 5}}) {
+        RemoteValues::Set("check_answer_timeout", remote);
+        bool isAnswered = false;
+        const auto request =
+            Services::TalvekApiManager().CheckAnswer("OX", {"OWL"}, 3, 1, [&](const auto&) { isAnswered = true; });
+        EXPECT_EQ(request->Options().RequestTimeout, seconds) << remote;
+        ASSERT_TRUE(RunUntil([&] { return isAnswered; }));
+    }
 }
 
 TEST_F(TypedAnswers, ASecondSubmitIsNotCheckedOrChargedAgain) {
