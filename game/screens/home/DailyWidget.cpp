@@ -11,8 +11,10 @@ namespace Zelto {
 namespace {
 
 bool ShouldShow() {
-    return GameManager::QuestionManager().CurrentWorldId() == WorldIds::Default &&
-           GameManager::DailyQuestionManager().ShouldBeDisplayed();
+    // Content whose offset reaches back before day 0 has questions, but none for today.
+    auto& daily = GameManager::DailyQuestionManager();
+    return GameManager::QuestionManager().CurrentWorldId() == WorldIds::Default && daily.ShouldBeDisplayed() &&
+           daily.GetCurrentQuestion();
 }
 
 bool ContinuesCharacter(char byte) {

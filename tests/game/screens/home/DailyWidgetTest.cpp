@@ -2,6 +2,7 @@
 
 #include "engine/base/Format.h"
 #include "tests/game/screens/home/HomeTest.h"
+#include "tests/support/SampleContent.h"
 
 namespace Testing {
 namespace {
@@ -48,6 +49,15 @@ TEST_F(DailyWidgetTest, GivesItsRoomToTheListInOtherWorlds) {
     driver->Tap("Tab default");
     EXPECT_TRUE(driver->Shows("Daily"));
     EXPECT_LE(listTop(), card.min.y);
+}
+
+TEST_F(DailyWidgetTest, StaysHiddenWhenTheOffsetGivesNoQuestionToday) {
+    const auto today =
+        std::chrono::floor<std::chrono::days>(Engine::DateTime::UtcNow() - Engine::DateTime::UnixEpoch());
+    SetContent(Zelto::DailyDataDto{.Questions = {MakeQuestion(1, {"Owl"}), MakeQuestion(2, {"Ox"})},
+                                   .Offset = -static_cast<int>(today.count()) - 1});
+    Start();
+    EXPECT_FALSE(driver->Shows("Daily"));
 }
 
 TEST(DailyCountdownTest, OnlyWhatStandsInBracesIsAField) {
