@@ -48,6 +48,17 @@ namespace {
 constexpr float SheetWidth = 880;
 constexpr float SheetRadius = 56;
 constexpr float PopupIconSize = 210;
+constexpr float DoubleTapSeconds = 0.35F;
+
+/// The second half of a double tap on whatever opened a popup must neither close it nor press one of its buttons.
+void ShieldOnArrival(SceneObject& root, UITransition& transition) {
+    Image& shield = Surface(root, "Shield", Colors::Clear);
+    auto& pause = shield.Object().Add<Transition>();
+    pause.in.timing.duration = DoubleTapSeconds;
+    pause.in.OnStart.Connect(shield, [&shield] { shield.raycastTarget = true; });
+    pause.in.OnComplete.Connect(shield, [&shield] { shield.raycastTarget = false; });
+    transition.OnTransitionInStart.Connect(pause, &Transition::PlayIn);
+}
 
 } // namespace
 
@@ -65,7 +76,7 @@ SceneObject& Sheet(SceneObject& parent, const PopupLook& look) {
         Icon(sheet, look.icon, PopupIconSize);
     }
     if (!look.title.empty()) {
-        Flexible(Localized(sheet, "Title", Theme::Title, look.title).Object(), 1);
+        Title(sheet, look.title);
     }
     return sheet;
 }
@@ -125,6 +136,7 @@ PopupParts PopupShell(SceneObject& root, PopupView& popup, const PopupLook& look
     // A second tap must not buy or collect again while the popup is on its way out.
     transition.OnTransitionInStart.Connect(group, [&group] { group.blocksRaycasts = true; });
     transition.OnTransitionOutStart.Connect(group, [&group] { group.blocksRaycasts = false; });
+    ShieldOnArrival(root, transition);
     popup.transition = transition;
     return {sheet, overlay, close};
 }
@@ -135,6 +147,12 @@ SceneObject& PopupFrame(SceneObject& root, PopupView& popup, const PopupLook& lo
     parts.overlay.OnClick.Connect(popup, &PopupView::GoBack);
     Closes(parts.closeButton, popup);
     return parts.sheet;
+}
+
+Talvek::Localization::LocalizeText& Title(SceneObject& sheet, std::string key) {
+    auto& title = Localized(sheet, "Title", Theme::Title, std::move(key));
+    Flexible(title.Object(), 1);
+    return title;
 }
 
 Talvek::Localization::LocalizeText& Body(SceneObject& sheet, std::string key, std::size_t parameterCount) {

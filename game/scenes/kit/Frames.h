@@ -61,7 +61,8 @@ PopupParts PopupShell(SceneObject& root, Talvek::Navigation::PopupView& popup, c
 /// A shell that sounds as it opens, and whose veil and cross close it. It returns the sheet.
 SceneObject& PopupFrame(SceneObject& root, Talvek::Navigation::PopupView& popup, const PopupLook& look);
 
-/// A paragraph of a sheet.
+/// The heading of a sheet, and a paragraph of it.
+Talvek::Localization::LocalizeText& Title(SceneObject& sheet, std::string key = {});
 Talvek::Localization::LocalizeText& Body(SceneObject& sheet, std::string key = {}, std::size_t parameterCount = 0);
 /// Makes a button close the popup, with a click.
 Engine::Button& Closes(Engine::Button& button, Talvek::Navigation::PopupView& popup,

@@ -2,10 +2,11 @@
 
 #include "engine/ui/effects/Transition.h"
 #include "engine/ui/graphics/Canvas.h"
-#include "framework/ui/navigation/NavigationManager.h"
 #include "game/core/tuning/Tuning.h"
 #include "game/scenes/Catalogue.h"
 #include "game/screens/popups/SettingsButton.h"
+#include "game/screens/shop/ShopPopup.h"
+#include "game/screens/widgets/bars/LoadingBarCursor.h"
 #include "game/screens/widgets/counters/CountableResourceObserver.h"
 #include "game/screens/widgets/counters/StarCounterDisplayer.h"
 #include "game/screens/widgets/counters/StarsObserver.h"
@@ -91,6 +92,15 @@ void BuildDot(SceneObject& root) {
     dot.aboveColor = Theme::Muted.WithAlpha(0.4F);
 }
 
+/// A knob that rides on the end of the fill.
+void AddCursor(LoadingBar& bar, const BarLook& look) {
+    auto& cursor = bar.Object().AddChild("Cursor").Add<LoadingBarCursor>();
+    cursor.loadingBar = bar;
+    cursor.from = bar.rt;
+    const float size = look.height * 1.6F;
+    Surface(cursor.Object(), "Knob", look.fill, Theme::Round).Transform().CenterOn(Anchor::Right, {size, size});
+}
+
 Image& Circle(SceneObject& parent, std::string name, Color color, float thickness) {
     Image& circle = Surface(parent, std::move(name), color, Theme::Round);
     circle.SetOutlineWidth(thickness);
@@ -109,11 +119,7 @@ SceneObject& Cap(SceneObject& parent, std::string name, float thickness) {
 CountableResourceDisplayer& CoinCounter(SceneObject& parent) {
     CountableResourceDisplayer& counter = Coins(parent, ScreenOverlayOrder);
     Badge(counter.Object(), "More", "plus", 34, Theme::Green).Transform().CenterOn(Anchor::Left, {34, 34}, {72, -22});
-    WithClickSound(MakeTappable(counter.Object())).OnClick.Connect([] {
-        if (const auto shop = Talvek::Navigation::NavigationManager::Instance()->CreatePopup(Popups::Shop(), "shop")) {
-            shop->Show();
-        }
-    });
+    WithClickSound(MakeTappable(counter.Object())).OnClick.Connect([] { ShopPopup::Open("shop"); });
     return counter;
 }
 
@@ -181,6 +187,7 @@ LoadingBar& Bar(SceneObject& parent, std::string name, const BarLook& look) {
     if (look.dots) {
         bar.dotsParent = track.AddChild("Dots");
         bar.dot = BuildDot;
+        AddCursor(bar, look);
     }
     bar.SetProgression(0);
     return bar;

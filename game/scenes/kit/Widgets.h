@@ -34,7 +34,7 @@ struct BarLook {
     float height = 26;
     Engine::Color track = Theme::Track;
     Engine::Color fill = Theme::Green;
-    /// Whether `SetDotCount` marks the stretches.
+    /// Whether `SetDotCount` marks the stretches, along which a knob then moves.
     bool dots = false;
 };
 

@@ -166,7 +166,9 @@ void BuildDailyGameScreen(SceneObject& root) {
 
     SceneObject& header = Kit::Header(common.page);
     Kit::WithClickSound(BackButton(header, screen));
-    Kit::Localized(Middle(header), "Title", Theme::Caption.In(Theme::White), "gameScreen.daily.title");
+    SceneObject& titles = Kit::Column(Middle(header), "Titles");
+    Kit::Localized(titles, "Title", Theme::Caption.In(Theme::White), "gameScreen.daily.title");
+    Kit::DailyReward(titles, Theme::Caption.Sized(36).In(Theme::Cream.face));
     common.view.coinsCoutableResourceDisplayer = Kit::CoinCounter(header);
 }
 

@@ -82,7 +82,7 @@ void LockEachOther(BiggerImageHandler& tap, QuestionZoom& pinch) {
     });
 }
 
-QQuestionZoom& OverlayZoom(SceneObject& layer, Image& picture) {
+QQuestionZoom& OverlayZoom(SceneObject& layer, Image& picture, ShareButton& share) {
     SceneObject& veil = Veil(layer, "Magnified");
     auto& zoom = layer.Add<QQuestionZoom>();
     zoom.container = veil;
@@ -91,8 +91,12 @@ QQuestionZoom& OverlayZoom(SceneObject& layer, Image& picture) {
     zoom.imageTarget->SetPreserveAspect(true);
     zoom.imageTarget->Transform().Pin(Anchor::Center, {FullWidth, FullWidth});
 
+    Button& send = Kit::RoundButton(veil, "Share picture", "share", Theme::White, Theme::Ink);
+    send.Transform().CenterOn(Anchor::Bottom, {120, 120}, {-90, 220});
+    send.OnClick.Connect(share, &ShareButton::ShareImage);
+
     Button& close = Kit::WithClickSound(Kit::RoundButton(veil, "Close", "close", Theme::White, Theme::Ink));
-    close.Transform().CenterOn(Anchor::Bottom, {120, 120}, {0, 220});
+    close.Transform().CenterOn(Anchor::Bottom, {120, 120}, {90, 220});
     close.OnClick.Connect(zoom, &QQuestionZoom::StopZoom);
     veil.Require<BackButtonHandler>().OnBack.Connect(zoom, &QQuestionZoom::StopZoom);
     return zoom;
@@ -117,7 +121,7 @@ QuestionPictureParts QuestionPicture(SceneObject& column, SceneObject& screen) {
     QuestionZoom& pinchZoom = PinchZoom(layer, picture);
     LockEachOther(tapZoom, pinchZoom);
 
-    QQuestionZoom& overlayZoom = OverlayZoom(layer, image);
+    QQuestionZoom& overlayZoom = OverlayZoom(layer, image, share);
     Button& zoomButton = Kit::WithClickSound(CornerButton(frame, "Zoom", "zoom", Anchor::BottomRight));
     zoomButton.OnClick.Connect(overlayZoom, &QQuestionZoom::ZoomQuestionImage);
     pinchZoom.acceptedObjectsOverTargetZoomingThrough = {share.Object(), zoomButton.Object()};

@@ -4,6 +4,7 @@
 #include "game/scenes/kit/Frames.h"
 #include "game/scenes/kit/Widgets.h"
 #include "game/scenes/reward/Celebration.h"
+#include "game/screens/question/ShareButton.h"
 #include "game/screens/reward/QuizCompletedScreen.h"
 
 namespace Zelto {
@@ -40,6 +41,7 @@ void BuildQuizCompletedScreen(SceneObject& root) {
     AddConfettiShower(page);
 
     SceneObject& header = Kit::Header(page);
+    Kit::RoundButton(header, "Share", "share").OnClick.Connect(&ShareButton::TakeScreenshotAndShare);
     Kit::Spacer(header);
     Kit::StarCounters(header);
     Kit::CoinCounter(header);

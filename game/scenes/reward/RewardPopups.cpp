@@ -35,7 +35,7 @@ struct RewardLook {
 
 void BuildRewardPopup(SceneObject& root, RewardPopup& popup, const RewardLook& look) {
     const Kit::PopupParts parts = PrizeFrame(root, popup, look.icon);
-    Kit::Flexible(Kit::Localized(parts.sheet, "Title", Theme::Title, look.title).Object(), 1);
+    Kit::Title(parts.sheet, look.title);
     Kit::Body(parts.sheet, look.text);
     const Celebration::AmountParts amount = Celebration::Amount(parts.sheet, 104);
     Celebration::Pop(amount.row, 0.25F);
@@ -69,8 +69,7 @@ void BuildQuizUnlockedPopup(SceneObject& root) {
     auto& popup = root.Add<QuizUnlockedPopup>();
     popup.quizScreenData = Screens::Quiz();
     SceneObject& sheet = PrizeFrame(root, popup, "unlocked").sheet;
-    popup.content1LocalizeText = Kit::Localized(sheet, "Title", Theme::Title);
-    Kit::Flexible(popup.content1LocalizeText->Object(), 1);
+    popup.content1LocalizeText = Kit::Title(sheet);
     popup.content2LocalizeText = Kit::Body(sheet, {}, 1);
 
     SceneObject& goOrStay = Choices(sheet, "Go or stay");

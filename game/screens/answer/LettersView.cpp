@@ -64,6 +64,12 @@ void LettersView::SetHints(const QuestionWithData& questionWithData, bool settin
     }
 }
 
+void LettersView::SubmitRow(bool cameFromHint) const {
+    if (board && !board->answerInventory.FindEmptySlot()) {
+        OnFilled.Raise(Engine::Text::ToUtf8(board->answerInventory.GetSlotAsCharArray()), false, cameFromHint);
+    }
+}
+
 void LettersView::NotifyWrongAnswer() {
     letterInventoryUIAnswer->NotifyWrongAnswer();
     if (IsActiveAndEnabled() && inactiveTutorial) {
@@ -91,9 +97,9 @@ void LettersView::HandleTap(bool (LetterBoard::*move)(int), int slot) {
     }
 }
 
-void LettersView::HandleFilled(const std::u16string& letters, std::string_view reason) {
+void LettersView::HandleFilled(const std::u16string& /*letters*/, std::string_view reason) const {
     if (!isApplyingRecord) {
-        OnFilled.Raise(Engine::Text::ToUtf8(letters), false, reason == AddLetterReason_Hint);
+        SubmitRow(reason == AddLetterReason_Hint);
     }
 }
 

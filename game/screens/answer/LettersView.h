@@ -20,6 +20,8 @@ public:
     void SetQuestion(const Question& value);
     /// Shows what the player's record knows of the letters. A hint that fills the row submits it.
     void SetHints(const QuestionWithData& questionWithData, bool settingHintAfterWrongAnswer);
+    /// Does nothing while a slot is open.
+    void SubmitRow(bool cameFromHint) const;
     void Hide() { Object().SetActive(false); }
 
     void NotifyGoodAnswer() { letterInventoryUIAnswer->NotifyGoodAnswer(); }
@@ -47,7 +49,7 @@ private:
 
     void BranchEvents();
     void HandleTap(bool (LetterBoard::*move)(int), int slot);
-    void HandleFilled(const std::u16string& letters, std::string_view reason);
+    void HandleFilled(const std::u16string& letters, std::string_view reason) const;
     void PutLettersBack();
 
     Question question;

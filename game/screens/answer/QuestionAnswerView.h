@@ -14,6 +14,7 @@ public:
     void SetHints(const QuestionWithData& questionWithData, bool settingHintAfterWrongAnswer);
     /// Does nothing once the question is answered or the area hidden.
     void ToggleKeyboard();
+    void SubmitRow(bool cameFromHint) const { lettersView->SubmitRow(cameFromHint); }
     void Hide();
 
     void NotifyGoodAnswer();

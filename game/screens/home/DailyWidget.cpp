@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/base/Format.h"
-#include "engine/system/media/Audio.h"
 #include "framework/online/localization/LocalizationExtension.h"
 #include "game/core/GameManager.h"
+#include "game/screens/question/Questions.h"
 
 namespace Zelto {
 namespace {
@@ -53,12 +53,7 @@ void DailyWidget::OpenDailyChallenge() {
         return;
     }
     GameManager::Motor().GoDailyQuestion();
-    GameManager::TrackCurrentQuestionDisplay(*questionWithData);
-    const auto open = Engine::Bind(this, [this] {
-        Talvek::Navigation::UIView::ShowScreen(gameScreenData);
-        Engine::Audio::Play("click");
-    });
-    GameManager::QuestionInterstitialManager().HandleQuestionToDisplay(*questionWithData, open);
+    OpenQuestion(*questionWithData, gameScreenData, *this);
 }
 
 void DailyWidget::SetRect(Engine::RectTransform& rectangle, float left, float top, float right, float bottom) {
@@ -97,7 +92,7 @@ void DailyWidget::OnUpdate() {
 void DailyWidget::ShowQuestion() {
     const GameConfig& config = GameManager::GameConfig();
     questionWithData = GameManager::DailyQuestionManager().GetCurrentQuestion();
-    imageLoader->SetUrl(config.QuestionImageUrl + questionWithData->Question.ImageName);
+    imageLoader->SetUrl(PictureUrlOf(questionWithData->Question));
 
     const bool answered = questionWithData->IsQuestionCompleted();
     contentLocalizeText->SetKey(answered ? "dailyChallenge.next" : "dailyChallenge.content");

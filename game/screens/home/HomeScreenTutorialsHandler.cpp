@@ -17,6 +17,13 @@ bool IsDue(const TalvekTutorial& tutorial) {
            std::ranges::all_of(tutorial.tutorialConditions, &TalvekTutorialCondition::CheckCondition);
 }
 
+/// The second quiz is open, and its tutorial is switched off or has come too late.
+bool IsLevel2TutorialMoot() {
+    auto& questions = GameManager::QuestionManager();
+    return questions.CurrentWorldId() == WorldIds::Default && questions.GetQuiz(1) && questions.IsQuizUnlocked(1) &&
+           !TalvekTutorialCondition(Talvek::Tutorial::TalvekTutoCondition::CanDisplayLevel2).CheckCondition();
+}
+
 } // namespace
 
 void HomeScreenTutorialsHandler::HandleTutorials(Engine::Action callback) {
@@ -41,6 +48,10 @@ void HomeScreenTutorialsHandler::OnTabSelected(const TabItem& tab) const {
 }
 
 void HomeScreenTutorialsHandler::OnQuizRecapsContainerLoaded() {
+    // The tab tutorials wait for this one.
+    if (!level2Tutorial->IsDone() && IsLevel2TutorialMoot()) {
+        level2Tutorial->ValidateInCache();
+    }
     // The list keeps no cell for a quiz that is out of view.
     if (IsDue(*selectTutorial) || IsDue(*level2Tutorial)) {
         scroller->JumpTo(0);

@@ -1,9 +1,9 @@
 #include "game/screens/popups/NoLifePopup.h"
 
 #include "framework/core/analytics/TalvekTracker.h"
-#include "framework/ui/navigation/NavigationManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/pacing/RewardedDisplayer.h"
+#include "game/screens/shop/ShopPopup.h"
 
 namespace Zelto {
 
@@ -22,7 +22,7 @@ void NoLifePopup::ClickWatchAd() {
 void NoLifePopup::PayPrice() {
     TalvekTracker::Instance().TrackEvent("noLifePopup_clickSoftReload");
     if (!GameManager::Motor().RefillLife(false)) {
-        Talvek::Navigation::NavigationManager::Instance()->CreatePopup("Shop", "shop")->Show();
+        ShopPopup::Open("shop");
     }
     Close();
 }

@@ -9,10 +9,10 @@ namespace Zelto {
 namespace {
 
 const char* TitleKey(const Quiz& quiz) {
-    if (quiz.IsPayable()) {
-        return "gameScreen.quiz.title.payable";
+    if (quiz.IsClassic()) {
+        return "gameScreen.quiz.title";
     }
-    return quiz.IsBonus ? "gameScreen.quiz.title.bonus" : "gameScreen.quiz.title";
+    return quiz.IsBonus && !quiz.IsPayable() ? "gameScreen.quiz.title.bonus" : "gameScreen.quiz.title.payable";
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "game/core/rules/QuestionAnswerRightTracker.h"
 #include "game/screens/answer/QuestionAnswerView.h"
 #include "game/screens/popups/NoLifePopup.h"
+#include "game/screens/question/Questions.h"
 #include "game/screens/question/ShareButton.h"
 #include "game/screens/rating/QuestionRatingPopup.h"
 #include "game/screens/reward/QuestionRewardPanel.h"
@@ -93,6 +94,7 @@ void QuestionView::InitializeInterfaces() {
         return;
     }
     Question = questionWithData->Question;
+    isRowWaiting = false;
     questionAnswerView->SetQuestion(Question, questionWithData->IsDaily);
     shareButton->SetAdditionalText(Question.Label + "\n");
 
@@ -110,7 +112,7 @@ void QuestionView::InitializeInterfaces() {
 
     DeactivateStarCounters();
     DisplayLabel();
-    questionImageLoader->SetUrl(GameManager::GameConfig().QuestionImageUrl + Question.ImageName);
+    questionImageLoader->SetUrl(PictureUrlOf(Question));
 }
 
 void QuestionView::DisplayLabel() {
@@ -165,31 +167,35 @@ void QuestionView::HandleAnswerSubmited(const std::string& givenAnswer, bool isC
     }
     LockCounters();
     const TimeSpan answerTime = Now() - questionStartDate - applicationFocusOffToOnTs;
-    gameMotor->CheckAnswerAndCompleteQuestion({givenAnswer, isCash, cameFromHint},
-                                              std::bind_front(DeliverResult, questionWithData, answerTime));
+    gameMotor->CheckAnswerAndCompleteQuestion(
+        {givenAnswer, isCash, cameFromHint},
+        std::bind_front(DeliverResult, Submission{questionWithData, isCash, answerTime}));
 }
 
-void QuestionView::DeliverResult(const QuestionWithDataPtr& question, TimeSpan answerTime, const AnswerResult& result) {
-    if (showing && showing->questionWithData == question) {
-        showing->HandleResult(result, answerTime);
+void QuestionView::DeliverResult(const Submission& submission, const AnswerResult& result) {
+    if (showing && showing->questionWithData == submission.question) {
+        showing->HandleResult(submission, result);
     } else if (IsPaid(result.quizCompletedReward)) {
         GameManager::CountableResourcesManager().Add(*result.quizCompletedReward);
     }
 }
 
-void QuestionView::HandleResult(const AnswerResult& result, TimeSpan answerTime) {
+void QuestionView::HandleResult(const Submission& submission, const AnswerResult& result) {
     switch (result.outcome) {
     case AnswerResult::Outcome::Correct:
-        HandleGoodAnswer(result, answerTime);
+        HandleGoodAnswer(result, submission.answerTime);
         break;
     case AnswerResult::Outcome::Wrong:
         HandleWrongAnswer();
+        SubmitWaitingRow();
         break;
     case AnswerResult::Outcome::Error:
         ApplicationManager::DisplayErrorPopup(result.errorMessage);
         UnlockCounters();
+        SubmitWaitingRow();
         break;
     case AnswerResult::Outcome::Ignored:
+        isRowWaiting = isRowWaiting || !submission.isCash;
         UnlockCounters();
         break;
     }
@@ -214,6 +220,12 @@ void QuestionView::HandleWrongAnswer() {
     UnlockCounters();
     Audio::Play("wrong-answer");
     OnWrongAnswerGiven.Raise();
+}
+
+void QuestionView::SubmitWaitingRow() {
+    if (std::exchange(isRowWaiting, false)) {
+        questionAnswerView->SubmitRow(questionWithData->AreAllLettersFound());
+    }
 }
 
 Routine QuestionView::ShowRewardAfterDelay(AnswerResult result) {

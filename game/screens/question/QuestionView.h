@@ -76,6 +76,12 @@ public:
     float delayShowRewardPanel = 1;
 
 private:
+    struct Submission {
+        QuestionWithDataPtr question;
+        bool isCash = false;
+        Engine::TimeSpan answerTime{};
+    };
+
     void OnCreate() override;
     void OnEnable() override;
     void OnStart() override { DisplayQuestion(true, true); }
@@ -87,11 +93,11 @@ private:
     Engine::Routine RevealLabel(int length, int charactersPerSecond);
     void RefreshHints();
 
-    static void DeliverResult(const QuestionWithDataPtr& question, Engine::TimeSpan answerTime,
-                              const AnswerResult& result);
-    void HandleResult(const AnswerResult& result, Engine::TimeSpan answerTime);
+    static void DeliverResult(const Submission& submission, const AnswerResult& result);
+    void HandleResult(const Submission& submission, const AnswerResult& result);
     void HandleGoodAnswer(const AnswerResult& result, Engine::TimeSpan answerTime);
     void HandleWrongAnswer();
+    void SubmitWaitingRow();
     Engine::Routine ShowRewardAfterDelay(AnswerResult result);
     void GoOn(const AnswerResult& result);
     void HandleQuizCompleted();
@@ -107,6 +113,8 @@ private:
     Engine::Ref<GameMotor> gameMotor;
     QuestionWithDataPtr questionWithData;
     std::vector<Engine::Ref<StarCounterDisplayer>> starCounterDisplayers;
+    /// The slots were filled while the motor was still checking a typed answer.
+    bool isRowWaiting = false;
     RewardChain rewardChain;
     Engine::RoutineHandle questionLabelReveal;
     Engine::Subscriptions subscriptions;

@@ -18,8 +18,6 @@ public:
     Engine::Ref<Engine::SceneObject> questionCompletedIcon;
 
 private:
-    void OpenGameScreen() const;
-
     QuestionWithDataPtr questionWithData;
 };
 

@@ -50,7 +50,7 @@ void QuizScreen::OnEnter() {
 }
 
 void QuizScreen::ShowName(const Quiz& quiz) {
-    const bool hasOwnTitle = quiz.IsBonus || quiz.IsPayable();
+    const bool hasOwnTitle = !quiz.IsClassic();
     quizNameLocalizeText->SetEnabled(!hasOwnTitle);
     if (hasOwnTitle) {
         quizNameText->SetText(Engine::Label::Escape(quiz.Title));
@@ -60,7 +60,7 @@ void QuizScreen::ShowName(const Quiz& quiz) {
 }
 
 void QuizScreen::ShowProgression(const QuizProgression& progression) {
-    const double percent = std::nearbyint(static_cast<double>(progression.fraction) * 100);
+    const auto percent = static_cast<int>(std::lrint(progression.fraction * 100));
     progressionLocalizeText->SetParameters({progression.completedCount, progression.questionCount, percent});
     circularLoadingBar->SetProgression(progression.fraction);
 }

@@ -5,6 +5,10 @@
 namespace Zelto {
 
 /// The shop, whose offers a `ShopContainer` lists.
-class ShopPopup : public BasePopup {};
+class ShopPopup : public BasePopup {
+public:
+    /// The identifier says where the player came from.
+    static void Open(std::string identifier);
+};
 
 } // namespace Zelto

@@ -38,8 +38,7 @@ GameTest::GameTest()
                     TalvekTutorial::CelebrityTutorialId,
                     TalvekTutorial::GeniusTutorialId,
                     TalvekTutorial::SkipQuestionTutorialId,
-                    "level2",
-                    TalvekTutorial::SkipQuestionTutorialId} {
+                    "level2"} {
     const fs::path starter = std::exchange(options.pack, workspace.Path() / "pack");
     fs::copy(starter, options.pack, fs::copy_options::recursive);
     Files::Write(options.pack / "ZNQ/contents/it.png", Texture(1, 1, {240, 140, 60, 255}).EncodePng(),

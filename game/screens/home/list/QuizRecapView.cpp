@@ -7,7 +7,9 @@
 #include "game/core/GameManager.h"
 #include "game/core/views/ConfirmPopup.h"
 #include "game/screens/popups/BuyQuizPopup.h"
+#include "game/screens/question/Questions.h"
 #include "game/screens/quiz/QuizScreen.h"
+#include "game/screens/shop/ShopPopup.h"
 
 namespace Zelto {
 namespace {
@@ -64,8 +66,8 @@ void OfferQuiz(const Ref<ScreenData>& quizScreen, const QuizPtr& quiz) {
             popup->Close();
             Engine::Audio::Play("quiz-bought");
             OpenQuiz(quizScreen, quiz);
-        } else if (const auto shop = NavigationManager::Instance()->CreatePopup("Shop", "shopFromPayableQuizLocked")) {
-            shop->Show();
+        } else {
+            ShopPopup::Open("shopFromPayableQuizLocked");
         }
     });
     popup->Show();
@@ -108,7 +110,7 @@ void QuizRecapView::LoadPreview() const {
     preview->IsLoadedPermanently = true;
     preview->PermanentNamespace = "world_" + questions.CurrentWorldId();
     // A quiz without questions has no picture, and keeps the panel.
-    preview->SetUrl(first ? GameManager::GameConfig().QuestionImageUrl + first->Question.ImageName : "");
+    preview->SetUrl(first ? PictureUrlOf(first->Question) : "");
 }
 
 } // namespace Zelto

@@ -67,6 +67,15 @@ TEST_F(HomeTutorialsTest, ANewPlayerIsLedToTheFirstQuizAndLaterToOneThingEachVis
     }
 }
 
+TEST_F(HomeTutorialsTest, TheTabsArePresentedToAPlayerWhoFinishedTheSecondLevelInOneGo) {
+    doneTutorials = {TalvekTutorial::SelectLevelTutorialId};
+    Start();
+    Complete("default", 0, 2);
+    Complete("default", 1, 3);
+    Revisit();
+    EXPECT_EQ(Showing(), "premium");
+}
+
 TEST_F(HomeTutorialsTest, ATabThatThePlayerHasFoundIsNotPresented) {
     doneTutorials = {TalvekTutorial::SelectLevelTutorialId, "level2", TalvekTutorial::GeniusTutorialId};
     Start();

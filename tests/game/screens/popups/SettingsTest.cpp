@@ -33,6 +33,18 @@ TEST_F(SettingsTest, EachSwitchSilencesItsOwnKindAndIsRemembered) {
     EXPECT_EQ(Audio::Volume(Audio::Category::Music), 0);
 }
 
+TEST_F(SettingsTest, ADoubleTapLeavesThePopupOpenAndALaterOneOnItsVeilClosesIt) {
+    Start();
+    const Engine::Vec2 gear(48, 48);
+    driver->Tap(gear);
+    driver->Wait(0.15);
+    driver->Tap(gear);
+    driver->Wait(0.5);
+    EXPECT_THAT(OpenPopups(), testing::ElementsAre("Settings"));
+    driver->Tap(gear);
+    EXPECT_THAT(OpenPopups(), testing::IsEmpty());
+}
+
 TEST_F(SettingsTest, EveryLineLeadsSomewhereAndBack) {
     SetRemote("privacy_policy_url", "https://example.com/privacy");
     SetRemote("cgu_url", "https://example.com/terms");

@@ -16,10 +16,11 @@ using Zelto::QuestionView;
 
 class QuestionViewTest : public Testing::QuestionScreenTest {
 public:
-    /// The first two checks break off, so the third finds the answer right after two seconds of game time.
-    void MakeTheCheckSlow() {
-        UseTestServer().On("/znq/checkAnswer", [asked = std::make_shared<std::atomic_int>()](const auto& /*request*/) {
-            return TestServer::Reply{.body = R"({"isCorrect": true})", .cutOff = ++*asked <= 2};
+    /// The first two checks break off, so the third gives the verdict after two seconds of game time.
+    void MakeTheCheckSlow(bool isCorrect = true) {
+        UseTestServer().On("/znq/checkAnswer", [isCorrect,
+                                                asked = std::make_shared<std::atomic_int>()](const auto& /*request*/) {
+            return TestServer::Reply{.body = fmt::format(R"({{"isCorrect": {}}})", isCorrect), .cutOff = ++*asked <= 2};
         });
     }
 
@@ -144,6 +145,23 @@ TEST_F(QuestionViewTest, ALateReplyLeavesTheQuestionAfterASkipAlone) {
     GameManager::CountableResourcesManager().AddSoft(5);
     driver->Wait(3);
     EXPECT_EQ(TextOf("Coins"), "105") << "The counter must not stay locked.";
+}
+
+TEST_F(QuestionViewTest, SlotsFilledWhileACheckIsOutAreJudgedOnceItHasFailed) {
+    SetRemote("HintLetterCost", 1);
+    MakeTheCheckSlow(false);
+    OpenFirstQuestion();
+    SubmitASlip();
+    driver->Tap("Letters");
+    for (int missing = 5; missing > 0; --missing) {
+        driver->Tap("Hint");
+    }
+    ASSERT_EQ(State().lives, 5) << "The check must still be out.";
+    ASSERT_EQ(State().completed, 0);
+
+    driver->Until("Reward panel");
+    EXPECT_EQ(State().lives, 4);
+    EXPECT_EQ(State().completed, 1);
 }
 
 TEST_F(QuestionViewTest, ALateReplyAfterLeavingStillPaysForTheQuiz) {

@@ -134,6 +134,11 @@ TEST_F(QuestionWidgetsTest, SharesThePictureButNotItsPlaceholder) {
     driver->Tap("Share");
     driver->Wait(0.5);
     EXPECT_GT(std::filesystem::remove_all(data.Path() / "shared"), 1);
+    driver->Tap("Zoom");
+    driver->Tap("Share picture");
+    driver->Tap("Close");
+    driver->Wait(0.5);
+    EXPECT_GT(std::filesystem::remove_all(data.Path() / "shared"), 1);
 
     driver->Tap("Skip");
     driver->Tap("Share");

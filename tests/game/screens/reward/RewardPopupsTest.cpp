@@ -59,6 +59,9 @@ TEST_F(RewardPopupsTest, WithoutAFactorThereIsNoOfferAndContinuingLeadsHome) {
     SolveAndContinue(2);
     Continue();
     ASSERT_EQ(Tools::GameState::Read().screen, "QuizCompleted");
+    driver->Tap("Share");
+    driver->Wait(0.5);
+    EXPECT_TRUE(std::filesystem::exists(data.Path() / "shared"));
     Continue();
 
     EXPECT_EQ(Tools::GameState::Read().screen, "Home");
