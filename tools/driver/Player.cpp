@@ -110,7 +110,9 @@ private:
     }
 
     void LeavePopup(const Talvek::Navigation::PopupView& popup) {
-        if (popup.IsClosing() || (popup.Name() == "NoLife" && TapFirstOf({"Watch"}))) {
+        // A popup takes no touch in its first moments.
+        const bool isWithinReach = Sight().AimAt(*popup.Object().Find("Content")).point.has_value();
+        if (!isWithinReach || popup.IsClosing() || (popup.Name() == "NoLife" && TapFirstOf({"Watch"}))) {
             return;
         }
         if (popup.Name() == "BuyQuiz" && std::exchange(isBuying, false)) {
