@@ -2,12 +2,15 @@
 
 #include "engine/scene/Scene.h"
 #include "engine/system/media/Audio.h"
+#include "engine/system/storage/Saves.h"
+#include "engine/ui/loop/FrameLoop.h"
 #include "framework/core/device/AndroidPlugins.h"
 #include "framework/core/utilities/MainThreadUtil.h"
 #include "framework/ui/navigation/NavigationManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/Services.h"
 #include "game/core/actions/ActionHandlers.h"
+#include "game/core/application/ApplicationManager.h"
 #include "game/core/application/DebugOptions.h"
 #include "game/core/pacing/MaxAdsEventTrackerV2.h"
 #include "game/core/reminders/DailyQuestionNotificationScheduler.h"
@@ -71,12 +74,18 @@ void RunLoadHooks() {
     Tracker::RemoteConfigEventTracker::StartTracking();
 }
 
+/// A save fails in the middle of some rule, which must end before a popup opens.
+void ReportFailedSave() {
+    Engine::FrameLoop::Defer([] { ApplicationManager::DisplayErrorPopup("SAVE_FAILED", Engine::Saves::Retry); });
+}
+
 } // namespace
 
 void LoadFirstScene(const Settings& settings) {
     Services::SetDeployment({.serverUrl = settings.serverAddress});
     // By then the player's settings have been applied to the volumes.
     GameManager::OnInitialized.Connect([] { Engine::Audio::PlayMusic("music"); });
+    Engine::Saves::OnDiskFailed.Connect(ReportFailedSave);
 
     auto& scene = Engine::Scene::Current();
     scene.OnBeforeFirstScene.Connect(Utilities::MainThreadUtil::Create);

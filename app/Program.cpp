@@ -15,6 +15,10 @@ namespace App {
 using namespace Engine;
 
 Program::Program(const Options& options) {
+    // A peer that hangs up is a failed request and a file that may not grow a failed write, not the end of the program.
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
+
     if (!Folders::UseData(options.dataFolder)) {
         throw std::runtime_error(fmt::format("The game is already running on {}", options.dataFolder.string()));
     }
@@ -24,8 +28,6 @@ Program::Program(const Options& options) {
     }
     Instantiate(DebugConsole::Build);
     Log::Info("{} {} starts", Application::Name, Application::Version());
-    // A peer that hangs up is a failed request, and not the end of the program.
-    std::signal(SIGPIPE, SIG_IGN);
 
     settings.serverAddress = options.server.empty()
                                  ? builtInServer.emplace(options.pack, Folders::Data() / "uploads").Address()

@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/system/storage/Files.h"
 #include "engine/system/storage/Folders.h"
+#include "engine/system/storage/Saves.h"
 
 namespace Engine::Preferences {
 namespace {
@@ -88,8 +89,8 @@ void DeleteKey(std::string_view key) {
 
 void Save() {
     if (Store& store = Held(); store.changed) {
-        Files::Write(FileIn(store.folder), WriteJson(store.entries));
         store.changed = false;
+        Saves::Write(FileIn(store.folder), WriteJson(store.entries));
     }
 }
 

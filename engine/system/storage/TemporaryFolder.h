@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string_view>
 
 namespace Engine {
 
@@ -9,6 +10,8 @@ class TemporaryFolder {
 public:
     TemporaryFolder() : TemporaryFolder(std::filesystem::temp_directory_path()) {}
     explicit TemporaryFolder(const std::filesystem::path& parent);
+    /// Takes over the folder that a killed process has left under the same `tag`, which no running one may be using.
+    TemporaryFolder(const std::filesystem::path& parent, std::string_view tag);
     TemporaryFolder(const TemporaryFolder&) = delete;
     TemporaryFolder& operator=(const TemporaryFolder&) = delete;
     ~TemporaryFolder();

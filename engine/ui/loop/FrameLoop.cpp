@@ -8,6 +8,7 @@
 #include "engine/system/media/Audio.h"
 #include "engine/system/net/Http.h"
 #include "engine/system/storage/Preferences.h"
+#include "engine/system/storage/Saves.h"
 #include "engine/ui/layout/Layout.h"
 #include "engine/ui/pointer/PointerRouter.h"
 
@@ -37,6 +38,11 @@ void LayOutAndStart() {
     do {
         Layout::RebuildSceneIfChanged();
     } while (Scene::Current().RunStartHooks());
+}
+
+void SaveWhatIsLeft() {
+    Log::Guard(Preferences::Save);
+    Saves::Retry();
 }
 
 } // namespace
@@ -80,7 +86,7 @@ void SetFocus(bool hasFocus) {
     Scene::Current().SetFocus(hasFocus);
     if (!hasFocus) {
         pointerRouter.CancelAll();
-        Log::Guard(Preferences::Save);
+        SaveWhatIsLeft();
     }
 }
 
@@ -88,7 +94,7 @@ void Shutdown() {
     SetFocus(false);
     Scene::Current().Quit();
     deferred.clear();
-    Log::Guard(Preferences::Save);
+    SaveWhatIsLeft();
 }
 
 } // namespace Engine::FrameLoop

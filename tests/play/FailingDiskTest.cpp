@@ -1,0 +1,110 @@
+#include <sys/resource.h>
+
+#include "framework/online/localization/LocalizationExtension.h"
+#include "tests/support/SampleContent.h"
+#include "tests/support/game/GameTest.h"
+#include "tools/driver/Answers.h"
+#include "tools/driver/GameState.h"
+#include "tools/driver/Player.h"
+
+namespace Testing {
+namespace {
+
+using testing::ElementsAre;
+using Tools::GameState;
+
+class FailingDiskTest : public GameTest {
+protected:
+    FailingDiskTest() {
+        SetContent({WithQuestions(10, {.Id = 1})});
+        getrlimit(RLIMIT_FSIZE, &usual);
+    }
+
+    /// From now on, every write stops after a file's first few bytes.
+    void FillDisk() const {
+        const rlimit full{10, usual.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
+    }
+
+    void FreeDisk() {
+        setrlimit(RLIMIT_FSIZE, &usual);
+        EXPECT_GT(log.Take("File too large"), 0);
+    }
+
+    void DismissTheError() {
+        driver->Until("[Popup] Error");
+        driver->Wait(0.5);
+        EXPECT_THAT(OpenPopups(), ElementsAre("Error"));
+        EXPECT_EQ(TextOf("Body"), Talvek::Localization::Localize("error.SAVE_FAILED"));
+        driver->Tap("Ok");
+        driver->Wait(0.5);
+        EXPECT_EQ(log.Take("SAVE_FAILED"), 1);
+    }
+
+    void GoOnAndFillDisk() {
+        driver->Until("Continue");
+        driver->Tap("Continue");
+        ASSERT_TRUE(driver->RunUntil(Tools::IsQuestionOpen));
+        FillDisk();
+    }
+
+    void AnswerOneAndFailToSaveTheNext() {
+        Start();
+        Tools::Play(*driver, 1);
+        GoOnAndFillDisk();
+        Tools::Solve(*driver);
+        DismissTheError();
+    }
+
+    static std::pair<int, int> CompletedAndCoins() { return {GameState::Read().completed.value(), CoinsHeld()}; }
+
+private:
+    rlimit usual{};
+};
+
+TEST_F(FailingDiskTest, ThePreviousSaveSurvivesAndThePlayerIsToldOnce) {
+    InEarlierRun([&] {
+        AnswerOneAndFailToSaveTheNext();
+        Tools::Play(*driver, 1);
+        EXPECT_EQ(CompletedAndCoins(), std::pair(3, 130));
+        driver.reset();
+        FreeDisk();
+    });
+
+    Start();
+    EXPECT_EQ(CompletedAndCoins(), std::pair(1, 110));
+}
+
+TEST_F(FailingDiskTest, NothingIsLostWhenTheDiskIsBackBeforeTheGameEnds) {
+    InEarlierRun([&] {
+        AnswerOneAndFailToSaveTheNext();
+        FreeDisk();
+    });
+
+    Start();
+    EXPECT_EQ(CompletedAndCoins(), std::pair(2, 120));
+}
+
+TEST_F(FailingDiskTest, ASecondFailureIsReportedAgain) {
+    AnswerOneAndFailToSaveTheNext();
+    FreeDisk();
+    Tools::Play(*driver, 1);
+
+    GoOnAndFillDisk();
+    Tools::Miss(*driver);
+    DismissTheError();
+    FreeDisk();
+    EXPECT_EQ(GameState::Read().lives, 4);
+}
+
+TEST_F(FailingDiskTest, ANewPlayerCanStartOnAFullDisk) {
+    FillDisk();
+    Start();
+    DismissTheError();
+    Tools::Play(*driver, 1);
+    FreeDisk();
+    EXPECT_EQ(CompletedAndCoins(), std::pair(1, 110));
+}
+
+} // namespace
+} // namespace Testing
