@@ -27,6 +27,8 @@ TEST_P(MonkeyTest, BreaksNothing) {
     Tools::Play(*driver, GetParam().headStart);
     Tools::Monkey(*driver, GetParam().seed, CountFrom("BRINDLEMOOR_MONKEY_ACTS", 600));
     EXPECT_NO_THROW(Tools::Play(*driver, 1));
+    // Asking for the report form twice, or too soon, is refused with a warning.
+    log.Take("ShowBugReportForm()");
 }
 
 INSTANTIATE_TEST_SUITE_P(, MonkeyTest,
