@@ -1,22 +1,24 @@
-#include <chrono>
+#include <array>
 #include <ctime>
-#include <memory>
 
-#include <SDL.h>
-#include <benchmark/benchmark.h>
-
-#include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
-#include "engine/system/device/Screen.h"
-#include "engine/system/device/Window.h"
+#include "engine/system/device/Application.h"
+#include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/graphics/Image.h"
-#include "engine/ui/graphics/Painter.h"
 #include "engine/ui/layout/LayoutGroup.h"
 #include "engine/ui/loop/FrameLoop.h"
+#include "engine/ui/loop/WindowLoop.h"
 #include "engine/ui/text/Label.h"
+#include "tests/bench/Measure.h"
+#include "tests/bench/Stage.h"
+#include "tests/bench/WholeGame.h"
+#include "tools/driver/GameState.h"
+#include "tools/driver/Sight.h"
 
-namespace Engine {
+namespace Testing {
 namespace {
+
+using namespace Engine;
 
 constexpr int Tiles = 75;
 constexpr int TilesPerRow = 5;
@@ -38,6 +40,7 @@ void BuildTile(SceneObject& tile, int number) {
     caption.Transform().Stretch({.left = 84});
 }
 
+/// About 300 objects.
 void BuildBoard(SceneObject& root) {
     root.Add<Image>();
     root.Add<GradientFill>().SetGradient({{Color::Hex(0x6A4CF0), Color::Hex(0x2F8FE8)}});
@@ -52,151 +55,125 @@ void BuildBoard(SceneObject& root) {
     }
 }
 
-/// About 300 objects in a window that needs no display.
-class Stage {
-public:
-    Stage() : board(Instantiate(BuildBoard)) {
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-        SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
-        window.emplace();
-        AnimatedFrame();
+/// Taps its way from the home screen, and gives the screen on which that ends once it has settled.
+SceneObject& Visit(WholeGame& game, const std::vector<std::string>& taps) {
+    game.Start();
+    for (const std::string& name : taps) {
+        game.driver->Tap(name);
     }
-    Stage(const Stage&) = delete;
-    Stage& operator=(const Stage&) = delete;
-    ~Stage() {
-        board.Destroy();
-        FrameLoop::Step(0);
-    }
+    game.driver->Wait(3);
+    return *Tools::Sight().Find("[Screen] " + Tools::GameState::Read().screen.value());
+}
 
-    void StillFrame() {
-        FrameLoop::Step(1.F / 60, [this] {
-            window->Present(painter.PaintScene());
+/// Moves the whole of an object, as a screen transition does.
+void Slide(SceneObject& object) {
+    object.Transform().SetAnchoredPosition({static_cast<float>(Time::Frame() % 20) + 1, 0});
+}
+
+double MillisecondsEach(int count, const Action& frame) {
+    return Milliseconds([&] {
+               for (int i = 0; i < count; ++i) {
+                   frame();
+               }
+           }) /
+           count;
+}
+
+Comparison SlidingAgainstBareLoop(SceneObject& object) {
+    constexpr int Rounds = 40;
+    constexpr int Frames = 10;
+    Stage stage;
+    const auto slide = [&] {
+        Slide(object);
+        stage.Frame();
+    };
+    slide();
+    const BareLoop bare(stage.Snapshot());
+    return InTurn(
+        Rounds, [&] { return MillisecondsEach(Frames, slide); },
+        [&] { return MillisecondsEach(Frames, [&] { bare.Frame(); }); });
+}
+
+/// The processor time that a second takes in the program's own loop: left alone, and then with the object sliding.
+Comparison StillAgainstSliding(SceneObject& object) {
+    enum Phase { WarmingUp, Still, Sliding, Over };
+    constexpr std::array<double, Over> Seconds{1, 3, 3};
+    std::array<double, Over> costs{};
+    int phase = WarmingUp;
+    double phaseStart = Time::RealNow();
+    std::clock_t processorStart = 0;
+    FrameLoop::OnBeforeInput.Connect([&] {
+        WallClock::Advance(FromSeconds(Time::RealDelta()));
+        if (phase != Still) {
             AwaitDriver();
-        });
-    }
-
-    /// Slides the whole board, as a screen transition does.
-    void AnimatedFrame() {
-        board.Transform().SetAnchoredPosition({static_cast<float>(Time::Frame() % 20) + 1, 0});
-        StillFrame();
-    }
-
-    [[nodiscard]] DrawList Snapshot() { return painter.PaintScene(); }
-    [[nodiscard]] static SDL_Renderer* Device() { return SDL_GetRenderer(SDL_GL_GetCurrentWindow()); }
-
-    /// Reading a pixel waits until the driver has drawn everything.
-    static void AwaitDriver() {
-        const SDL_Rect corner{0, 0, 1, 1};
-        std::uint32_t pixel = 0;
-        SDL_RenderReadPixels(Device(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
-    }
-
-private:
-    SceneObject& board;
-    std::optional<Window> window;
-    Painter painter;
-};
-
-/// Submits ready-made geometry and does nothing else.
-class BareLoop {
-public:
-    explicit BareLoop(const DrawList& list) {
-        for (const DrawList::Batch& batch : list.Batches()) {
-            Call& call =
-                calls.emplace_back(Call{.texture = Upload(batch.state.texture.get()),
-                                        .blend = batch.state.blended ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE});
-            for (const auto& [position, color, uv] : list.Vertices(batch)) {
-                call.vertices.push_back(
-                    {{position.x, position.y}, {color[0], color[1], color[2], color[3]}, {uv.x, uv.y}});
+        }
+        if (phase == Sliding) {
+            Slide(object);
+        }
+        if (const double elapsed = Time::RealNow() - phaseStart; elapsed >= Seconds.at(phase)) {
+            AwaitDriver();
+            costs.at(phase) = static_cast<double>(std::clock() - processorStart) * 1000 / CLOCKS_PER_SEC / elapsed;
+            processorStart = std::clock();
+            phaseStart = Time::RealNow();
+            if (++phase == Over) {
+                Application::Quit();
             }
         }
-    }
+    });
+    UseOffscreenDevices();
+    RunInWindow();
+    return {costs[Still], costs[Sliding]};
+}
 
-    void Frame() const {
-        SDL_Renderer* device = Stage::Device();
-        SDL_RenderClear(device);
-        for (const Call& call : calls) {
-            SDL_SetRenderDrawBlendMode(device, call.blend);
-            SDL_RenderGeometry(device, call.texture, call.vertices.data(), static_cast<int>(call.vertices.size()),
-                               nullptr, 0);
-        }
-        SDL_RenderPresent(device);
-        Stage::AwaitDriver();
-    }
+using Trial = Comparison (*)(SceneObject&);
 
-private:
-    struct Call {
-        SDL_Texture* texture = nullptr;
-        SDL_BlendMode blend = SDL_BLENDMODE_NONE;
-        std::vector<SDL_Vertex> vertices;
+auto OnBoard(Trial trial) {
+    return [trial] { return trial(Instantiate(BuildBoard)); };
+}
+
+auto OnScreen(Trial trial, const std::vector<std::string>& taps) {
+    return [trial, taps] {
+        WholeGame game;
+        return trial(Visit(game, taps));
     };
-
-    /// The device frees its textures when it goes.
-    SDL_Texture* Upload(const Texture* texture) {
-        SDL_Texture*& upload = uploads[texture];
-        if (texture && !upload) {
-            upload = SDL_CreateTexture(Stage::Device(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                       texture->Width(), texture->Height());
-            SDL_UpdateTexture(upload, nullptr, texture->Pixels().data(), texture->Width() * 4);
-            SDL_SetTextureBlendMode(upload, SDL_BLENDMODE_BLEND);
-            SDL_SetTextureScaleMode(upload, SDL_ScaleModeLinear);
-        }
-        return upload;
-    }
-
-    std::map<const Texture*, SDL_Texture*> uploads;
-    std::vector<Call> calls;
-};
-
-double WallSeconds(const Action& work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-double ProcessorSeconds(const Action& work) {
-    const std::clock_t start = std::clock();
-    work();
-    return static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
-}
-
-/// The ratio should stay at or below 1.3.
-void FrameAgainstBareLoop(benchmark::State& state) {
+/// A brisk scroll through the home screen's list, which turns back at either end.
+double ScrollingFrameMilliseconds(int quizCount) {
+    constexpr int Frames = 120;
+    WholeGame game(quizCount);
+    auto& view = *Visit(game, {}).GetInChildren<ScrollView>();
     Stage stage;
-    if (!Stage::Device()) {
-        state.SkipWithError("There is no OpenGL.");
-        return;
-    }
-    const DrawList list = stage.Snapshot();
-    const BareLoop loop(list);
-    loop.Frame();
-    double engine = 0;
-    double bare = 0;
-    for ([[maybe_unused]] const auto iteration : state) {
-        engine += WallSeconds([&] { stage.AnimatedFrame(); });
-        bare += WallSeconds([&] { loop.Frame(); });
-    }
-    const DrawList::Batch& last = list.Batches().back();
-    state.counters["batches"] = static_cast<double>(list.Batches().size());
-    state.counters["triangles"] = static_cast<double>(last.first + last.count) / 3;
-    state.counters["engine_ms"] = {engine * 1000, benchmark::Counter::kAvgIterations};
-    state.counters["bare_ms"] = {bare * 1000, benchmark::Counter::kAvgIterations};
-    state.counters["ratio"] = engine / bare;
+    float step = 40;
+    const auto scroll = [&] {
+        const float offset = view.Offset().y + step;
+        step = offset < 0 || offset > view.MaxOffset().y ? -step : step;
+        view.SetOffset({0, offset});
+        stage.Frame();
+    };
+    return MillisecondsEach(Frames, scroll);
 }
-BENCHMARK(FrameAgainstBareLoop)->Iterations(200)->Unit(benchmark::kMillisecond);
 
-/// The ratio should stay below 0.05.
-void StillAgainstAnimatedFrame(benchmark::State& state) {
-    Stage stage;
-    double animated = 0;
-    double still = 0;
-    for ([[maybe_unused]] const auto iteration : state) {
-        animated += ProcessorSeconds([&] { stage.AnimatedFrame(); });
-        still += ProcessorSeconds([&] { stage.StillFrame(); });
-    }
-    state.counters["ratio"] = still / animated;
+Comparison LongListAgainstShortOne() {
+    constexpr int Rounds = 7;
+    const auto with = [](int quizCount) {
+        return [quizCount] { return InOwnProcess([&] { return ScrollingFrameMilliseconds(quizCount); }); };
+    };
+    return InTurn(Rounds, with(500), with(10));
 }
-BENCHMARK(StillAgainstAnimatedFrame)->Iterations(200)->Unit(benchmark::kMillisecond);
 
 } // namespace
-} // namespace Engine
+
+std::vector<Target> FrameTargets() {
+    const std::vector<std::string> toQuestion{"Quiz 1", "Question 1"};
+    return {{"frame/300-objects", 1.3, OnBoard(SlidingAgainstBareLoop)},
+            {"frame/question", 1.3, OnScreen(SlidingAgainstBareLoop, toQuestion)},
+            {"frame/scrolling", 1.2, LongListAgainstShortOne},
+            {"still/300-objects", 0.05, OnBoard(StillAgainstSliding)},
+            {"still/home", 0.05, OnScreen(StillAgainstSliding, {})},
+            {"still/quiz", 0.05, OnScreen(StillAgainstSliding, {"Quiz 1"})},
+            {"still/question", 0.05, OnScreen(StillAgainstSliding, toQuestion)},
+            {"still/typing", 0.05, OnScreen(StillAgainstSliding, {"Quiz 1", "Question 1", "Type"})}};
+}
+
+} // namespace Testing

@@ -1,35 +1,59 @@
 #pragma once
 
-#include <algorithm>
-#include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <functional>
-#include <memory>
+#include <span>
+#include <string>
 #include <string_view>
+#include <type_traits>
+#include <vector>
 
-#include <unistd.h>
+#include "engine/base/Event.h"
 
 namespace Testing {
 
+/// What something costs, and what it is held against, in one unit.
+struct Comparison {
+    double measured = 0;
+    double yardstick = 0;
+};
+
+/// A promise about speed: `compare` gives a ratio of at most `limit`. It runs in a fresh process.
+struct Target {
+    std::string name;
+    double limit = 1;
+    std::function<Comparison()> compare;
+    std::string unit = "ms";
+};
+
+/// Each file of benchmarks has one of these.
+[[nodiscard]] std::vector<Target> FrameTargets();
+[[nodiscard]] std::vector<Target> LaunchTargets();
+[[nodiscard]] std::vector<Target> MemoryTargets();
+[[nodiscard]] std::vector<Target> PersistenceTargets();
+[[nodiscard]] std::vector<Target> RulesTargets();
+
+using Measurement = std::function<double()>;
+
+[[nodiscard]] double Milliseconds(const Engine::Action& work);
+
 /// The best of several rounds, which is what other programs on the machine disturb least.
-inline double BestSeconds(const std::function<void()>& work) {
-    constexpr int Rounds = 15;
-    std::chrono::duration<double> best = std::chrono::hours(1);
-    for (int round = 0; round < Rounds; ++round) {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        best = std::min<decltype(best)>(best, std::chrono::steady_clock::now() - start);
-    }
-    return best.count();
-}
+[[nodiscard]] double BestMilliseconds(const Engine::Action& work);
+/// Takes the two sides in turn, so that they meet the same load, and keeps the best round of each.
+[[nodiscard]] Comparison InTurn(int rounds, const Measurement& measured, const Measurement& yardstick);
 
 /// Writes and flushes a file with nothing else to do: the yardstick for a save.
-inline void BareWrite(const std::filesystem::path& path, std::string_view bytes) {
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "wb"), std::fclose);
-    std::fwrite(bytes.data(), 1, bytes.size(), file.get());
-    std::fflush(file.get());
-    fsync(fileno(file.get()));
-}
+void BareWrite(const std::filesystem::path& path, std::string_view bytes);
+
+/// Runs `work` in a copy of this process, and brings back what it leaves in `result`. Throws when it fails.
+void RunInCopy(const Engine::Action& work, std::span<std::byte> result);
+
+/// The game's statics allow one start to a process. The caller must have started neither the game nor a thread.
+template <class Work, class Result = std::invoke_result_t<Work>>
+    requires std::is_trivially_copyable_v<Result> Result InOwnProcess(const Work& work) {
+        Result result{};
+        RunInCopy([&] { result = work(); }, std::as_writable_bytes(std::span(&result, 1)));
+        return result;
+    }
 
 } // namespace Testing

@@ -9,10 +9,10 @@
 #include "tests/bench/Measure.h"
 #include "tests/support/Fixtures.h"
 
-namespace Talvek::Persistence {
+namespace Testing {
 namespace {
 
-using Testing::BestSeconds;
+using namespace Talvek::Persistence;
 
 /// About 2 MB.
 constexpr int LargeEntryCount = 10'000;
@@ -41,38 +41,32 @@ public:
     }
 
 private:
-    Testing::TemporaryFolder folder;
+    TemporaryFolder folder;
     std::shared_ptr<IPersistenceManager> store;
 };
 
-/// "ratio" should stay below 5.
-void SavingADocumentAgainstABareWrite(benchmark::State& state) {
+Comparison SavingAgainstBareWrite() {
+    constexpr int Rounds = 30;
     FilledStore store(LargeEntryCount);
     const std::string document = store.Document();
-    for ([[maybe_unused]] auto iteration : state) {
-        const double save = BestSeconds([&] { store.Save(); });
-        state.SetIterationTime(save);
-        state.counters["bytes"] = static_cast<double>(document.size());
-        state.counters["ratio"] =
-            save / BestSeconds([&] { Testing::BareWrite(Engine::Folders::Data() / "bare", document); });
-    }
+    return InTurn(
+        Rounds, [&] { return Milliseconds([&] { store.Save(); }); },
+        [&] { return Milliseconds([&] { BareWrite(Engine::Folders::Data() / "bare", document); }); });
 }
 
-/// "growth" is the cost of an entry in the large document over that in the small one: 1 is linear, 10 quadratic.
-void DocumentGrowth(benchmark::State& state, void (FilledStore::*work)()) {
-    const auto secondsPerEntry = [&](int entryCount) {
-        FilledStore store(entryCount);
-        return BestSeconds([&] { (store.*work)(); }) / entryCount;
+/// The large document against as many entries in small ones: 1 is linear, 10 quadratic.
+Comparison Growth(void (FilledStore::*work)()) {
+    constexpr int Rounds = 3;
+    const auto with = [work](int entryCount) {
+        return [=] {
+            FilledStore store(entryCount);
+            return BestMilliseconds([&] { (store.*work)(); }) * LargeEntryCount / entryCount;
+        };
     };
-    for ([[maybe_unused]] auto iteration : state) {
-        const double large = secondsPerEntry(LargeEntryCount);
-        state.SetIterationTime(large * LargeEntryCount);
-        state.counters["growth"] = large / secondsPerEntry(SmallEntryCount);
-    }
+    return InTurn(Rounds, with(LargeEntryCount), with(SmallEntryCount));
 }
 
-/// "ratio" is the cost of caching a downloaded PNG over that of encoding it again, and should stay far below 1.
-void CachingAPictureAgainstEncodingIt(benchmark::State& state) {
+Comparison CachingAPictureAgainstEncodingIt() {
     constexpr int Side = 640;
     std::vector<std::uint8_t> pixels(std::size_t{Side} * Side * 4);
     std::ranges::generate(pixels, [random = std::minstd_rand()]() mutable { return random() % 64 == 0 ? 0 : 255; });
@@ -81,21 +75,17 @@ void CachingAPictureAgainstEncodingIt(benchmark::State& state) {
 
     const FilledStore index(100);
     const auto cache = PersistenceServices::CreateTexture2DPersistenceManager("store", false);
-    for ([[maybe_unused]] auto iteration : state) {
-        const double caching = BestSeconds([&] { cache->SaveImage("picture", "", *downloaded, "image/png"); });
-        state.SetIterationTime(caching);
-        state.counters["ratio"] = caching / BestSeconds([&] { benchmark::DoNotOptimize(drawn.EncodePng()); });
-    }
+    return {BestMilliseconds([&] { cache->SaveImage("picture", "", *downloaded, "image/png"); }),
+            BestMilliseconds([&] { benchmark::DoNotOptimize(drawn.EncodePng()); })};
 }
-
-void MeasuredOnce(benchmark::internal::Benchmark* benchmark) {
-    benchmark->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-}
-
-BENCHMARK(SavingADocumentAgainstABareWrite)->Apply(MeasuredOnce);
-BENCHMARK_CAPTURE(DocumentGrowth, Load, &FilledStore::Load)->Apply(MeasuredOnce);
-BENCHMARK_CAPTURE(DocumentGrowth, Save, &FilledStore::Save)->Apply(MeasuredOnce);
-BENCHMARK(CachingAPictureAgainstEncodingIt)->Apply(MeasuredOnce);
 
 } // namespace
-} // namespace Talvek::Persistence
+
+std::vector<Target> PersistenceTargets() {
+    return {{"store/save", 5, SavingAgainstBareWrite},
+            {"store/save-growth", 2, [] { return Growth(&FilledStore::Save); }},
+            {"store/load-growth", 2, [] { return Growth(&FilledStore::Load); }},
+            {"store/picture", 0.25, CachingAPictureAgainstEncodingIt}};
+}
+
+} // namespace Testing

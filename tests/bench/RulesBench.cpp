@@ -1,8 +1,6 @@
 #include <filesystem>
 #include <memory>
 
-#include <benchmark/benchmark.h>
-
 #include "engine/system/storage/Files.h"
 #include "engine/system/storage/Folders.h"
 #include "framework/core/analytics/FakeTracker.h"
@@ -13,14 +11,14 @@
 #include "tests/support/Fixtures.h"
 #include "tests/support/SampleContent.h"
 
-namespace Zelto {
+namespace Testing {
 namespace {
+
+using namespace Zelto;
 
 constexpr int QuestionsPerQuiz = 20;
 constexpr int LargeQuizCount = 500;
 constexpr int SmallQuizCount = 50;
-
-using Testing::BestSeconds;
 
 /// A player who has answered every question of a world, in which every fifth quiz is a bonus.
 class FinishedGame {
@@ -32,7 +30,7 @@ public:
         Platform::Desktop::Install({});
         for (int id = 0; id < quizCount; ++id) {
             content.WorldById[WorldIds::Default].Quizzes.push_back(
-                Testing::WithQuestions(QuestionsPerQuiz, {.Id = id, .UnlockStarsCount = id, .IsBonus = id % 5 == 4}));
+                WithQuestions(QuestionsPerQuiz, {.Id = id, .UnlockStarsCount = id, .IsBonus = id % 5 == 4}));
         }
         SaveProgress();
         Launch();
@@ -42,7 +40,7 @@ public:
     void Launch() {
         Services::Init();
         Services::InitAdsService();
-        GameManager::Create(Testing::SampleTuning(), content, {}, tracker, ticks);
+        GameManager::Create(SampleTuning(), content, {}, tracker, ticks);
     }
 
     /// Reopens a question, so that the answer is paid and saved like any first one.
@@ -51,19 +49,14 @@ public:
         GameManager::Motor().CheckAnswerAndCompleteQuestion({.text = "RED FOX"}, [](const AnswerResult&) {});
     }
 
-    /// What writing and flushing the saved files takes with nothing else to do.
-    [[nodiscard]] double BareWriteSeconds() const {
+    [[nodiscard]] std::vector<std::string> SavedDocuments() const {
         std::vector<std::string> documents;
         for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Path())) {
             if (entry.path().extension() == ".json") {
                 documents.push_back(Engine::Files::Read(entry).value());
             }
         }
-        return BestSeconds([&] {
-            for (std::size_t i = 0; i < documents.size(); ++i) {
-                Testing::BareWrite(folder.Path() / fmt::format("bare-{}", i), documents[i]);
-            }
-        });
+        return documents;
     }
 
 private:
@@ -87,47 +80,45 @@ private:
         stores.SaveGlobal(global);
     }
 
-    Testing::TemporaryFolder folder;
+    TemporaryFolder folder;
     GameDataDto content;
     Talvek::Utilities::FakeTracker tracker;
     Talvek::Utilities::FakeTickProvider ticks;
 };
 
-/// "growth" is the cost of a question in the large content over that in the small one: 1 is linear, 10 quadratic.
-void ReportGrowth(benchmark::State& state, const std::function<void(FinishedGame&)>& work) {
-    const auto measure = [&](int quizCount) {
-        FinishedGame game(quizCount);
-        return BestSeconds([&] { work(game); });
+/// The large content against as many questions in small ones: 1 is linear, 10 quadratic.
+Comparison Growth(const std::function<void(FinishedGame&)>& work) {
+    constexpr int Rounds = 3;
+    const auto with = [&](int quizCount) {
+        return [&work, quizCount] {
+            return InOwnProcess([&] {
+                FinishedGame game(quizCount);
+                return BestMilliseconds([&] { work(game); }) * LargeQuizCount / quizCount;
+            });
+        };
     };
-    for ([[maybe_unused]] auto iteration : state) {
-        const double small = measure(SmallQuizCount);
-        const double large = measure(LargeQuizCount);
-        state.SetIterationTime(large);
-        state.counters["growth"] = (large / LargeQuizCount) / (small / SmallQuizCount);
-    }
+    return InTurn(Rounds, with(LargeQuizCount), with(SmallQuizCount));
 }
 
-void BuildingAWorld(benchmark::State& state) {
-    ReportGrowth(state, &FinishedGame::Launch);
-}
-
-void CorrectAnswer(benchmark::State& state) {
-    ReportGrowth(state, [](FinishedGame&) { FinishedGame::Answer(); });
-}
-
-/// "ratio" should stay below 5.
-void CorrectAnswerAgainstABareWrite(benchmark::State& state) {
+Comparison AnswerAgainstBareWrite() {
+    constexpr int Rounds = 30;
     const FinishedGame game(LargeQuizCount);
-    for ([[maybe_unused]] auto iteration : state) {
-        const double answer = BestSeconds(FinishedGame::Answer);
-        state.SetIterationTime(answer);
-        state.counters["ratio"] = answer / game.BareWriteSeconds();
-    }
+    FinishedGame::Answer();
+    const auto writeAll = [documents = game.SavedDocuments()] {
+        for (std::size_t i = 0; i < documents.size(); ++i) {
+            BareWrite(Engine::Folders::Data() / fmt::format("bare-{}", i), documents[i]);
+        }
+    };
+    return InTurn(
+        Rounds, [] { return Milliseconds(FinishedGame::Answer); }, [&] { return Milliseconds(writeAll); });
 }
-
-BENCHMARK(BuildingAWorld)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(CorrectAnswer)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(CorrectAnswerAgainstABareWrite)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
-} // namespace Zelto
+
+std::vector<Target> RulesTargets() {
+    return {{"rules/answer", 5, AnswerAgainstBareWrite},
+            {"rules/answer-growth", 2, [] { return Growth([](FinishedGame&) { FinishedGame::Answer(); }); }},
+            {"rules/world-growth", 2, [] { return Growth(&FinishedGame::Launch); }}};
+}
+
+} // namespace Testing

@@ -16,8 +16,10 @@
 namespace Engine::Audio {
 namespace {
 
-constexpr int SampleRate = 44'100;
-constexpr int BufferSamples = 1024;
+/// The mixer insists on the format of the game's sounds: converting the music as it loads would stall a dozen frames.
+constexpr int SampleRate = 22'050;
+constexpr int Mono = 1;
+constexpr int BufferSamples = 512;
 constexpr int MusicChannel = 0;
 constexpr int ChannelCount = 24;
 
@@ -96,7 +98,7 @@ bool OpenDeviceQuietly() {
     const Descriptor terminal(dup(STDERR_FILENO));
     dup2(Descriptor(open("/dev/null", O_WRONLY | O_CLOEXEC)).Number(), STDERR_FILENO);
     const bool opened = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-                        Mix_OpenAudio(SampleRate, MIX_DEFAULT_FORMAT, MIX_DEFAULT_CHANNELS, BufferSamples) == 0;
+                        Mix_OpenAudioDevice(SampleRate, MIX_DEFAULT_FORMAT, Mono, BufferSamples, nullptr, 0) == 0;
     dup2(terminal.Number(), STDERR_FILENO);
     return opened;
 }

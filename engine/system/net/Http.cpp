@@ -94,6 +94,8 @@ void SetRoute(CURL* handle, const std::string& url) {
     }
     if (isLocal) {
         curl_easy_setopt(handle, CURLOPT_PROXY, "");
+        // Compressing a large document takes seconds, and within one machine it saves nothing.
+        curl_easy_setopt(handle, CURLOPT_ACCEPT_ENCODING, "identity");
     }
 }
 
