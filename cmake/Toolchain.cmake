@@ -46,5 +46,6 @@ endif()
 
 find_program(MOLD mold)
 if(MOLD)
-    add_link_options(-fuse-ld=mold)
+    # Without separate pages, mold 1.10 makes a program that cannot start when its code ends just short of a page.
+    add_link_options(-fuse-ld=mold LINKER:-z,separate-code)
 endif()

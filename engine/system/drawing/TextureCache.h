@@ -25,14 +25,14 @@ public:
         return entry.value;
     }
 
-    /// Over budget, only what this frame has used is kept.
+    /// What this frame has not used is dropped once there is too much of it.
     void EndFrame() {
         std::erase_if(entries, [](const auto& each) { return each.second.source.expired(); });
-        std::int64_t total = 0;
+        std::int64_t idle = 0;
         for (const auto& [key, entry] : entries) {
-            total += entry.pixels;
+            idle += entry.used ? 0 : entry.pixels;
         }
-        if (total > PixelBudget) {
+        if (idle > IdlePixelBudget) {
             std::erase_if(entries, [](const auto& each) { return !each.second.used; });
         }
         for (auto& [key, entry] : entries) {
@@ -41,7 +41,7 @@ public:
     }
 
 private:
-    static constexpr std::int64_t PixelBudget = 12'000'000;
+    static constexpr std::int64_t IdlePixelBudget = 1'000'000;
 
     struct Entry {
         std::weak_ptr<const Texture> source;
