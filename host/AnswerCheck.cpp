@@ -95,6 +95,7 @@ std::vector<std::string> ReadAnswers(const std::filesystem::path& pack) {
             CollectAnswers(Engine::ParseJson(json.view()), answers);
         } catch (const Engine::ValueError&) {
             // A broken document is served all the same, and the game tells the player what is wrong with it.
+            continue;
         }
     }
     return answers;

@@ -2,6 +2,7 @@
 
 #include <istream>
 #include <ostream>
+#include <ranges>
 #include <sstream>
 
 #include <fmt/format.h>

@@ -31,8 +31,8 @@ std::shared_ptr<GlobalQuizPersistentData> QuestionPersistenceManager::GetGlobalD
 }
 
 std::shared_ptr<WorldPersistentData> QuestionPersistenceManager::GetWorldPersistentData(const std::string& worldId) {
-    const auto world = ReadShared<WorldPersistentData>(persistenceProvider.GetPersistenceManager(WorldStoreId(worldId)),
-                                                       WorldKey(worldId));
+    auto world = ReadShared<WorldPersistentData>(persistenceProvider.GetPersistenceManager(WorldStoreId(worldId)),
+                                                 WorldKey(worldId));
     if (!world) {
         return GetWorldDefault(worldId);
     }

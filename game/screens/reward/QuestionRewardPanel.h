@@ -27,7 +27,8 @@ public:
     void CheckQuestionRatePopup() { Hide(); }
     void OnQuestionRateWithSmiley(int /*rating*/) { Hide(); }
     void MultiplyReward();
-    void Destroy();
+    /// Takes the whole panel away, and not just this component.
+    void Destroy(); // NOLINT(bugprone-derived-method-shadowing-base-method)
 
     void ShowProgression();
     void SetBarTargetProgression();
