@@ -1,5 +1,7 @@
 #include "tools/driver/Player.h"
 
+#include <ranges>
+
 #include "engine/scene/Time.h"
 #include "engine/system/device/Screen.h"
 #include "engine/ui/controls/RecyclingList.h"

@@ -134,8 +134,9 @@ Ref<PopupView> NavigationManager::GetForegroundedPopup() {
 }
 
 void NavigationManager::CloseAllPopups() {
-    const auto open = PopupView::AllPopups();
-    for (const auto& popup : open | std::views::reverse) {
+    // A copy, because closing a popup changes the list.
+    const auto& open = PopupView::AllPopups();
+    for (const auto& popup : std::vector(open.rbegin(), open.rend())) {
         // One popup's listeners may have closed another.
         if (std::ranges::count(PopupView::AllPopups(), popup) > 0) {
             popup->Close();

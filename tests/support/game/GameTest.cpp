@@ -1,6 +1,8 @@
 #include "tests/support/game/GameTest.h"
 
 #include <cstdio>
+#include <fstream>
+#include <thread>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,6 +22,25 @@ using Talvek::Tutorial::TalvekTutorial;
 namespace fs = std::filesystem;
 
 namespace {
+
+bool AreOtherThreadsAsleep() {
+    for (const auto& task : fs::directory_iterator("/proc/self/task")) {
+        std::string status;
+        std::getline(std::ifstream(task.path() / "stat"), status);
+        if (task.path().filename() != std::to_string(gettid()) && status.find(") S ") == std::string::npos) {
+            return false;
+        }
+    }
+    return true;
+}
+
+/// A lock that another thread holds during a fork stays taken in the child for ever, and the sanitizers' allocator has
+/// such locks. Once a test server's threads have started, they sleep until someone asks for something.
+void AwaitQuietThreads() {
+    for (int quietLooks = 0; quietLooks < 3; quietLooks = AreOtherThreadsAsleep() ? quietLooks + 1 : 0) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
 
 TestServer::Reply ReplyWith(const fs::path& file) {
     const std::map<fs::path, std::string> types{
@@ -105,6 +126,7 @@ void GameTest::InEarlierRun(const std::function<void()>& play) {
     ASSERT_FALSE(driver) << "The game has been launched already.";
     const fs::path clockFile = workspace.Path() / "clock.json";
     std::fflush(nullptr);
+    AwaitQuietThreads();
 
     const pid_t child = fork();
     ASSERT_NE(child, -1);
