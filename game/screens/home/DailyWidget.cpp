@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/Format.h"
+#include "framework/core/extensions/StringExtension.h"
 #include "framework/online/localization/LocalizationExtension.h"
 #include "game/core/GameManager.h"
 #include "game/screens/question/Questions.h"
@@ -15,10 +16,6 @@ bool ShouldShow() {
     auto& daily = GameManager::DailyQuestionManager();
     return GameManager::QuestionManager().CurrentWorldId() == WorldIds::Default && daily.ShouldBeDisplayed() &&
            daily.GetCurrentQuestion();
-}
-
-bool ContinuesCharacter(char byte) {
-    return (static_cast<unsigned char>(byte) & 0xC0U) == 0x80U;
 }
 
 } // namespace
@@ -61,19 +58,7 @@ void DailyWidget::SetRect(Engine::RectTransform& rectangle, float left, float to
 }
 
 std::string DailyWidget::FormatAccoladeToDisplayTsOrDt(std::string_view format) {
-    std::string pattern;
-    bool inBraces = false;
-    for (const char byte : format) {
-        if (byte == '{' || byte == '}') {
-            inBraces = byte == '{';
-            continue;
-        }
-        if (!inBraces && !ContinuesCharacter(byte)) {
-            pattern += '\\';
-        }
-        pattern += byte;
-    }
-    return pattern;
+    return Talvek::Utilities::Misc::ClassExtention::StringExtension::FormatAccoladeToDisplayTsOrDt(format);
 }
 
 void DailyWidget::OnCreate() {
