@@ -56,15 +56,16 @@ GameManager::GameManager(Zelto::GameConfig config, GameDataDto gameData, DailyDa
       userQualifierManager(gameConfig.UserQualifierConfig, questionManager, tracker, PreferencesPersistenceManager()),
       freeHintGiver(userQualifierManager, gameConfig.FreeHintConfig),
       gameMotor(gameConfig, questionManager, dailyQuestionManager, countableResourcesManager, answerChecker, tracker,
-                freeHintGiver),
-      shopManager(gameConfig.ShopConfig),
-      questionNotificationManager(
-          PreferencesPersistenceManager(), UserActionManager::Instance(), countableResourcesManager, gameMotor,
-          randomProvider, Talvek::Notifs::LocalNotifsManager::Instance(), lastViewedQuestionManager,
-          Talvek::Navigation::NavigationManager::Instance(), gameConfig.QuestionNotificationConfig),
-      adFormatDecider(PreferencesPersistenceManager(), randomProvider, gameConfig),
-      rewardedDisplayer(adFormatDecider) {
+                freeHintGiver) {
     userQualifierManager.Init(gameMotor);
+    shopManager.emplace(gameConfig.ShopConfig);
+    lastViewedQuestionManager.emplace();
+    questionNotificationManager.emplace(
+        PreferencesPersistenceManager(), UserActionManager::Instance(), countableResourcesManager, gameMotor,
+        randomProvider, Talvek::Notifs::LocalNotifsManager::Instance(), *lastViewedQuestionManager,
+        Talvek::Navigation::NavigationManager::Instance(), gameConfig.QuestionNotificationConfig);
+    adFormatDecider.emplace(PreferencesPersistenceManager(), randomProvider, gameConfig);
+    rewardedDisplayer.emplace(*adFormatDecider);
 }
 
 } // namespace Zelto

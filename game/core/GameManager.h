@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/base/Event.h"
 #include "framework/core/providers/RandomProvider.h"
 #include "framework/core/providers/TimeProvider.h"
@@ -42,9 +44,9 @@ public:
     [[nodiscard]] static Zelto::QuestionInterstitialManager& QuestionInterstitialManager() {
         return Instance()->questionInterstitialManager;
     }
-    [[nodiscard]] static Zelto::ShopManager& ShopManager() { return Instance()->shopManager; }
-    [[nodiscard]] static Zelto::AdFormatDecider& AdFormatDecider() { return Instance()->adFormatDecider; }
-    [[nodiscard]] static Zelto::RewardedDisplayer& RewardedDisplayer() { return Instance()->rewardedDisplayer; }
+    [[nodiscard]] static Zelto::ShopManager& ShopManager() { return *Instance()->shopManager; }
+    [[nodiscard]] static Zelto::AdFormatDecider& AdFormatDecider() { return *Instance()->adFormatDecider; }
+    [[nodiscard]] static Zelto::RewardedDisplayer& RewardedDisplayer() { return *Instance()->rewardedDisplayer; }
 
     /// Reports a question that is about to be displayed; comes before `HandleQuestionToDisplay`.
     static void TrackCurrentQuestionDisplay(const QuestionWithData& question);
@@ -73,11 +75,12 @@ private:
     FreeHintGiver freeHintGiver;
     AnswerCheckerManager answerChecker;
     GameMotor gameMotor;
-    Zelto::ShopManager shopManager;
-    LastViewedQuestionManager lastViewedQuestionManager;
-    QuestionNotificationManager questionNotificationManager;
-    Zelto::AdFormatDecider adFormatDecider;
-    Zelto::RewardedDisplayer rewardedDisplayer;
+    // Built in the body, once the qualifier follows the motor.
+    std::optional<Zelto::ShopManager> shopManager;
+    std::optional<LastViewedQuestionManager> lastViewedQuestionManager;
+    std::optional<QuestionNotificationManager> questionNotificationManager;
+    std::optional<Zelto::AdFormatDecider> adFormatDecider;
+    std::optional<Zelto::RewardedDisplayer> rewardedDisplayer;
 };
 
 } // namespace Zelto
