@@ -214,7 +214,11 @@ void ApiRequest::HandleReply(const Engine::Http::Response& reply) {
 
 void ApiRequest::OnRequestFinished(ApiResponse finished) {
     ForEachMiddleware([&](IApiMiddleware& middleware) { middleware.CheckResponse(*this, finished); });
-    if (!options.Middlewares.empty() || finished.State() == ResponseState::Unknown) {
+    if (!options.Middlewares.empty()) {
+        finished.CheckState();
+    }
+    // An unclassified response gets one more look, which can read the message that the last look gave it.
+    if (finished.State() == ResponseState::Unknown) {
         finished.CheckState();
     }
     if (state == RequestState::Cancelled) {

@@ -203,6 +203,17 @@ TEST_F(ApiRequestTest, AMiddlewareCanTurnASuccessIntoAnError) {
     EXPECT_EQ(log.Take("Error=Closed today StatusCode=200 ErrorType=ServiceError"), 1);
 }
 
+TEST_F(ApiRequestTest, AResponseThatTheMiddlewaresLeaveUnknownIsClassifiedOnceMore) {
+    middleware->onCheck.Connect([](IApiRequest&, IApiResponse& response) { response.SetErrorMessage(""); });
+    server.On("/data", Reply(204, ""));
+
+    const auto response = Fetch(To(server.Url("/data")));
+    EXPECT_EQ(response.State(), ResponseState::Error);
+    EXPECT_EQ(response.ErrorMessage(), "Unknown Error");
+    EXPECT_EQ(response.ErrorType(), RequestErrorType::HttpError);
+    EXPECT_EQ(log.Take("State=Error Error=Unknown Error StatusCode=204"), 1);
+}
+
 TEST_F(ApiRequestTest, ACancelledRequestNeverCallsBack) {
     const auto sent = [this](ApiRequest::Builder builder) {
         auto request = builder.Build();
