@@ -15,8 +15,16 @@ namespace {
 
 constexpr float BlendSeconds = 0.1F;
 
+/// A number sign with six or eight hexadecimal digits, or a colour name; the short forms do not count here.
+std::optional<Color> ParseColor(std::string_view text) {
+    if (text.starts_with('#') && text.size() != 7 && text.size() != 9) {
+        return std::nullopt;
+    }
+    return Color::Parse(text);
+}
+
 Color RemoteColor(const std::string& key, Color fallback) {
-    return Color::Parse(Talvek::RemoteConfig::RemoteConfigManager::Instance().GetValue(key)).value_or(fallback);
+    return ParseColor(Talvek::RemoteConfig::RemoteConfigManager::Instance().GetValue(key)).value_or(fallback);
 }
 
 } // namespace

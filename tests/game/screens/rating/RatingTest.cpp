@@ -104,5 +104,19 @@ TEST_F(RatingTest, ThumbsAreReportedButNotStoredAndLightUpTheButton) {
     EXPECT_EQ(StoredRating(0), 0);
 }
 
+TEST_F(RatingTest, ARemoteColourOfTheButtonNeedsSixOrEightDigitsOrAName) {
+    SetRemote("gameScreen_ratingPanelType", "thumbs");
+    SetRemote("continueDiscreetBg_LinearColor1", "#0F0");
+    SetRemote("continueDiscreetBg_LinearColor2", "#00FF0080");
+    SetRemote("continueDiscreetTMP", "green");
+    OpenFirstQuestion();
+    Solve();
+
+    const Engine::SceneObject& button = *Tools::Sight().Find("Continue");
+    EXPECT_EQ(button.GetInChildren<Engine::GradientFill>()->Gradient().At(0), Theme::Quiet.face);
+    EXPECT_EQ(button.GetInChildren<Engine::GradientFill>()->Gradient().At(1), Color::Hex(0x00FF00, 128.F / 255));
+    EXPECT_EQ(button.GetInChildren<Engine::Label>()->Color(), Color::Hex(0x008000));
+}
+
 } // namespace
 } // namespace Zelto
