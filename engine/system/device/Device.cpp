@@ -55,6 +55,16 @@ std::string OperatingSystem() {
     return fmt::format("{} {}", names.sysname, names.release);
 }
 
+std::string_view PlatformName() {
+#if defined(__ANDROID__)
+    return "Android";
+#elif defined(__linux__)
+    return "Linux";
+#else
+    return "Unknown";
+#endif
+}
+
 std::string Name() {
     return SystemNames().nodename;
 }

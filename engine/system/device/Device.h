@@ -16,6 +16,8 @@ namespace Engine::Device {
 [[nodiscard]] Culture CurrentCulture();
 
 [[nodiscard]] std::string OperatingSystem();
+/// The kind of system that the program was built to run on, such as "Linux" or "Android".
+[[nodiscard]] std::string_view PlatformName();
 [[nodiscard]] std::string Name();
 [[nodiscard]] std::string Model();
 [[nodiscard]] std::string Processor();

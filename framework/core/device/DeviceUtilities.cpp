@@ -84,7 +84,7 @@ std::string GetMd5Hash(std::string_view input) {
 std::string GetDeviceInfoJson() {
     return Engine::WriteJson(Engine::ValueMap{
         {"os", Device::OperatingSystem()},
-        {"platform", "Android"},
+        {"platform", Device::PlatformName()},
         {"screenWidth", static_cast<int>(Screen::Size().x)},
         {"screenHeight", static_cast<int>(Screen::Size().y)},
         {"screenDpi", Screen::Dpi()},

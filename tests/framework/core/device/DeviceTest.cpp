@@ -1,3 +1,4 @@
+#include "engine/base/Json.h"
 #include "engine/system/storage/Preferences.h"
 #include "engine/ui/text/Label.h"
 #include "framework/core/device/AndroidPlugins.h"
@@ -73,6 +74,9 @@ TEST_F(DeviceTest, TheDesktopAnswersTheRest) {
     EXPECT_EQ(DeviceUtilities::GetAndroidLaunchParameter("absent", "default"), "default");
     EXPECT_GT(DeviceUtilities::GetAndroidSdkLevel(), 0);
     EXPECT_FALSE(DeviceUtilities::IsTablet());
+    const Engine::Value facts = Engine::ParseJson(DeviceUtilities::GetDeviceInfoJson());
+    EXPECT_EQ(facts.AsMap().at("platform").AsString(), "Linux");
+    EXPECT_EQ(facts.AsMap().size(), 10);
     EXPECT_NO_THROW(AndroidPlugins::OpenAppSettings());
 
     std::string appSetId;
