@@ -1,6 +1,10 @@
 #include "framework/core/persistence/managers/SingleEntryInStorage.h"
 
+#include <algorithm>
 #include <limits>
+#include <vector>
+
+#include <fmt/format.h>
 
 #include "engine/base/Log.h"
 #include "framework/core/persistence/storage/IDataStorage.h"
@@ -8,33 +12,72 @@
 namespace Talvek::Persistence {
 namespace {
 
+/// The member of that name, found ignoring case; none when the map lacks it.
+template <class Members>
+auto* FindMember(Members& members, std::string_view name) {
+    const auto found = std::ranges::find_if(
+        members, [&](const auto& member) { return Engine::Text::EqualsIgnoreCase(member.first, name); });
+    return found == members.end() ? nullptr : &found->second;
+}
+
 /// Moves a member out of a parsed map, since a value can be megabytes large. A missing one is null.
 Engine::Value TakeMember(Engine::Value& map, std::string_view name) {
     auto* members = map.If<Engine::ValueMap>();
     if (!members) {
         throw Engine::ValueError(fmt::format("a map with \"{}\" was expected", name));
     }
-    for (auto& [memberName, member] : *members) {
-        if (Engine::Text::EqualsIgnoreCase(memberName, name)) {
-            return std::move(member);
-        }
-    }
-    return {};
+    Engine::Value* member = FindMember(*members, name);
+    return member ? std::move(*member) : Engine::Value();
 }
 
-RepositoryData ToRepository(Engine::Value document) {
+/// Reads each field of an entry's metadata that it can: the others keep the value of a new entry, since the metadata
+/// only describes the value. Gives what could not be read.
+std::vector<std::string> ReadMetaData(const Engine::Value& written, MetaData& metaData) {
+    const auto* members = written.If<Engine::ValueMap>();
+    if (!members) {
+        return {"Item1: a map was expected"};
+    }
+    std::vector<std::string> faults;
+    Engine::ForEachField<MetaData>([&](const auto& field) {
+        if (const Engine::Value* member = FindMember(*members, field.name)) {
+            try {
+                Engine::ReadInto(*member, metaData.*field.member);
+            } catch (const Engine::ValueError& error) {
+                metaData.*field.member = MetaData().*field.member;
+                faults.push_back(fmt::format("Item1.{}: {}", field.name, error.what()));
+            }
+        }
+    });
+    return faults;
+}
+
+struct Reading {
+    RepositoryData repository;
+    /// Each entry that was not read whole, and why.
+    std::vector<std::string> faults;
+};
+
+/// A document whose outline is damaged cannot be read at all; a damaged entry costs only what cannot be read of it.
+Reading ToRepository(Engine::Value document) {
     Engine::Value dataByKey = TakeMember(document, "DataByKey");
     auto* entries = dataByKey.If<Engine::ValueMap>();
     if (!entries) {
         throw Engine::ValueError("DataByKey: a map was expected");
     }
-    RepositoryData repository;
-    repository.DataByKey.reserve(entries->size());
+    Reading reading;
+    reading.repository.DataByKey.reserve(entries->size());
     for (auto& [key, entry] : *entries) {
-        repository.DataByKey.insert_or_assign(
-            key, {Engine::FromValue<MetaData>(TakeMember(entry, "Item1")), StoredValue(TakeMember(entry, "Item2"))});
+        if (!entry.If<Engine::ValueMap>()) {
+            reading.faults.push_back(fmt::format("{}: a map with \"Item1\" and \"Item2\" was expected", key));
+            continue;
+        }
+        MetaData metaData;
+        for (const std::string& fault : ReadMetaData(TakeMember(entry, "Item1"), metaData)) {
+            reading.faults.push_back(fmt::format("{}.{}", key, fault));
+        }
+        reading.repository.DataByKey.insert_or_assign(key, {metaData, StoredValue(TakeMember(entry, "Item2"))});
     }
-    return repository;
+    return reading;
 }
 
 } // namespace
@@ -127,10 +170,19 @@ std::optional<StoredValue> SingleEntryInStorage::Fetch(const std::string& key, C
 
 void SingleEntryInStorage::Load() {
     if (const auto text = dataStorage.Read(documentKey)) {
+        Reading reading;
         try {
-            repositoryData = ToRepository(serializer.Deserialize<Engine::Value>(*text));
+            reading = ToRepository(serializer.Deserialize<Engine::Value>(*text));
         } catch (const Engine::ValueError& error) {
             ReportDamage(error.what(), dataStorage.MoveAside(documentKey));
+            return;
+        }
+        repositoryData = std::move(reading.repository);
+        if (!reading.faults.empty()) {
+            ReportDamage(fmt::to_string(fmt::join(reading.faults, "; ")), dataStorage.CopyAside(documentKey));
+            // Mended at once, so that the next start does not find the same damage and keep another copy. Should the
+            // disk refuse, the store still holds what was read.
+            Engine::Log::Guard([this] { SingleEntryInStorage::SaveAll(); });
         }
     }
 }

@@ -98,11 +98,8 @@ TEST_F(DocumentStoreTest, ExpiresEntriesAndCountsTheirReads) {
 
 TEST_F(DocumentStoreTest, MovesEachDamagedDocumentAsideAndStartsEmpty) {
     const std::vector<std::string> damaged{
-        R"({"DataByKey":{"a":{"Item1":{},"Item2":1)",
-        "",
-        "[1]",
-        R"({"DataByKez":{}})",
-        R"({"DataByKey":{"a":{"Item1":{},"Item2":1},"b":{"Item1":{"CreatedDt":"soon"}}}})",
+        R"({"DataByKey":{"a":{"Item1":{},"Item2":1)",      "", "[1]", R"({"DataByKez":{}})",
+        R"({"DataByKey":[{"a":{"Item1":{},"Item2":1}}]})",
     };
     for (const std::string& text : damaged) {
         SCOPED_TRACE(text);
@@ -136,6 +133,43 @@ TEST_F(DocumentStoreTest, ADamagedValueCostsOnlyItsOwnEntry) {
     EXPECT_EQ(log.Take("is damaged"), 2);
     EXPECT_EQ(Files::Read(file.string() + ".damaged"), text);
     EXPECT_EQ(Open()->GetData<Purse>("good").Coins, 4);
+}
+
+TEST_F(DocumentStoreTest, DamagedMetadataCostsOnlyWhatCannotBeRead) {
+    const std::string text = R"({"DataByKey":{)"
+                             R"("dated":{"Item1":{"AccessCount":3,"CreatedDt":"soon"},"Item2":{"Coins":1}},)"
+                             R"("null":{"Item1":null,"Item2":{"Coins":2}},)"
+                             R"("bare":{"Item2":{"Coins":3}},)"
+                             R"("lost":7,)"
+                             R"("sound":{"Item1":{"AccessCount":5},"Item2":{"Coins":4}}}})";
+    Files::Write(file, text);
+    // A folder in the way of the draft makes the mending fail, which costs nothing that was read.
+    std::filesystem::create_directory(file.string() + ".tmp");
+    EXPECT_EQ(Open()->GetData<Purse>("dated").Coins, 1);
+    EXPECT_EQ(log.Take("Exception"), 1);
+    EXPECT_EQ(Files::Read(file), text);
+    std::filesystem::remove(file.string() + ".tmp");
+
+    const auto store = Open();
+    EXPECT_EQ(log.Take("is damaged"), 2);
+    EXPECT_EQ(Files::Read(file.string() + ".damaged"), text);
+
+    const std::vector<std::pair<std::string, int>> kept{{"dated", 1}, {"null", 2}, {"bare", 3}, {"sound", 4}};
+    for (const auto& [key, coins] : kept) {
+        SCOPED_TRACE(key);
+        ASSERT_TRUE(store->HasKey(key));
+        EXPECT_EQ(store->GetMetaData(key)->CreatedDt, Engine::DateTime());
+        EXPECT_EQ(store->GetData<Purse>(key).Coins, coins);
+    }
+    EXPECT_EQ(store->GetMetaData("dated")->AccessCount, 4);
+    EXPECT_EQ(store->GetMetaData("sound")->AccessCount, 6);
+    EXPECT_FALSE(store->HasKey("lost"));
+
+    const auto reopened = Open();
+    EXPECT_EQ(log.Take("is damaged"), 0);
+    EXPECT_EQ(reopened->GetAllMetaData()->size(), 4);
+    EXPECT_EQ(reopened->GetMetaData("dated")->AccessCount, 3);
+    EXPECT_EQ(reopened->GetData<Purse>("null").Coins, 2);
 }
 
 TEST_F(DocumentStoreTest, LivesInOnePreferenceOverThePreferenceStorage) {
