@@ -1,7 +1,6 @@
 #include "game/core/questions/QuestionManager.h"
 
 #include "engine/system/storage/Files.h"
-#include "engine/system/storage/Saves.h"
 #include "game/core/progress/WorldDocument.h"
 #include "tests/game/core/RulesTest.h"
 
@@ -77,33 +76,13 @@ TEST(WorldDocument, AlwaysReadsLikeItsRecord) {
 }
 
 TEST_F(Progress, StaysWholeWhereverTheSavesOfAnAnswerAreCutShort) {
-    // Each run is a process of its own, as after a kill; this one only moves files.
     for (const char* failingStore : {"game_global_quiz", "world_default"}) {
-        const auto folder = DocumentOf(failingStore).parent_path();
-        const auto killedInTheSecondAnswer = [&] {
-            Start();
-            Solve(0, {0});
-            // A file in the place of the store's folder makes that save fail, and the program ends right there.
-            std::filesystem::rename(folder, data.Path() / "aside");
-            Engine::Files::Write(folder, "");
-            Engine::Saves::OnDiskFailed.Connect([] { std::_Exit(0); });
-            Solve(0, {1});
-        };
-        const auto startsWithBothAnswers = [&] {
-            // As a new process does when it takes the data folder.
-            Engine::Saves::Settle();
-            Start();
-            const bool isWhole = Questions().GetAllWorldCompletedQuestionCount() == 2 &&
-                                 Questions().CurrentWorld()->GetStarsCount() == 2 && HeldCoins() == 120;
-            std::_Exit(isWhole ? 0 : 1);
-        };
-        for (const auto& entry : std::filesystem::directory_iterator(data.Path())) {
-            std::filesystem::remove_all(entry);
-        }
-        EXPECT_EXIT(killedInTheSecondAnswer(), testing::ExitedWithCode(0), "");
-        std::filesystem::remove(folder);
-        std::filesystem::rename(data.Path() / "aside", folder);
-        EXPECT_EXIT(startsWithBothAnswers(), testing::ExitedWithCode(0), "") << failingStore;
+        ExpectWholeAfterACut(
+            failingStore, [] { Solve(0, {0}); }, [] { Solve(0, {1}); },
+            [] {
+                return Questions().GetAllWorldCompletedQuestionCount() == 2 &&
+                       Questions().CurrentWorld()->GetStarsCount() == 2 && HeldCoins() == 120;
+            });
     }
 }
 
