@@ -20,6 +20,8 @@ struct Save {
     /// Nothing for a file to remove.
     std::optional<std::string> content;
     bool hasFailed = false;
+    /// Why the last try failed.
+    std::string error;
 };
 
 struct Queue {
@@ -31,6 +33,7 @@ struct Queue {
     /// The journal on the disk then holds the newest content of every waiting file.
     bool isJournalOnDisk = false;
     bool hasJournalFailed = false;
+    std::string journalError;
 };
 
 Queue& Saves() {
@@ -117,7 +120,7 @@ bool IsDiskFull(const std::system_error& error) {
     return error.code() == std::errc::no_space_on_device;
 }
 
-/// Writes or removes. A failure is logged once for each file, however often it is tried.
+/// Writes or removes.
 bool TryToApply(Save& save, bool& isDiskFull) {
     try {
         if (save.content) {
@@ -128,9 +131,7 @@ bool TryToApply(Save& save, bool& isDiskFull) {
         return true;
     } catch (const std::system_error& error) {
         isDiskFull |= IsDiskFull(error);
-        if (!std::exchange(save.hasFailed, true)) {
-            Log::Error("A save has to wait for the disk: {}", error.what());
-        }
+        save.error = error.what();
         return false;
     }
 }
@@ -140,12 +141,11 @@ bool TryToWriteJournal(Queue& queue, bool& isDiskFull) {
         Files::Write(JournalFile(), Encode(queue.waiting));
         queue.isJournalOnDisk = true;
         queue.hasJournalFailed = false;
+        queue.journalError.clear();
         return true;
     } catch (const std::system_error& error) {
         isDiskFull |= IsDiskFull(error);
-        if (!std::exchange(queue.hasJournalFailed, true)) {
-            Log::Error("A save has to wait for the disk: {}", error.what());
-        }
+        queue.journalError = error.what();
         return false;
     }
 }
@@ -170,8 +170,12 @@ bool TryAll() {
             queue.waiting.push_back(std::move(save));
         }
     }
-    if (queue.waiting.empty() && queue.isJournalOnDisk) {
-        ForgetJournal(queue);
+    if (queue.waiting.empty()) {
+        queue.journalError.clear();
+        queue.hasJournalFailed = false;
+        if (queue.isJournalOnDisk) {
+            ForgetJournal(queue);
+        }
     }
     return isDiskFull;
 }
@@ -212,6 +216,16 @@ void Retry() {
     if (TryAll()) {
         OnDiskFull.Raise();
         TryAll();
+    }
+    // Once for each file, however often it is tried.
+    Queue& queue = Saves();
+    if (!queue.journalError.empty() && !std::exchange(queue.hasJournalFailed, true)) {
+        Log::Error("A save has to wait for the disk: {}", queue.journalError);
+    }
+    for (Save& save : queue.waiting) {
+        if (!save.error.empty() && !std::exchange(save.hasFailed, true)) {
+            Log::Error("A save has to wait for the disk: {}", save.error);
+        }
     }
 }
 
