@@ -21,9 +21,10 @@ using testing::IsEmpty;
 namespace fs = std::filesystem;
 
 /// A pack of classic quizzes that are all open, so that the driver plays them in order and spends nothing.
-constexpr int QuizCount = 20;
+constexpr int QuizCount = 25;
 constexpr int QuestionsPerQuiz = 3;
-constexpr int QuestionsPerPlayer = QuizCount * QuestionsPerQuiz;
+/// Fewer than the pack holds, so that a run always has more to play than its kill waits for.
+constexpr int QuestionsPerPlayer = 60;
 constexpr int StartCoins = 500;
 constexpr int QuestionReward = 11;
 constexpr int QuizReward = 101;
@@ -141,7 +142,7 @@ protected:
     /// and a third right after the last answer of a quiz.
     Outcome PlayUntilKilled(int round, int completed) {
         std::string script;
-        for (int question = completed; question < QuestionsPerPlayer; ++question) {
+        for (int question = 0; question < QuestionsPerPlayer; ++question) {
             script += "play 1\nstate\n";
         }
         const FileChanges changes(folder);
