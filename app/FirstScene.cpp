@@ -83,7 +83,7 @@ void ReportFailedSave() {
 
 /// Progress comes first on a full disk: the pictures and the replies can be downloaded again.
 void MakeRoomForProgress() {
-    Engine::Log::Warning("The disk is full, so the pictures and the replies that were kept make room for progress");
+    Engine::Log::Info("The disk is full, so the pictures and the replies that were kept make room for progress");
     Services::Texture2DPersistenceManager()->ClearAll();
     Api::ApiRequest::ClearAllCaches();
 }

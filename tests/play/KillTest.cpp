@@ -200,6 +200,7 @@ TEST_F(KillTest, TheGameStartsAgainWithEveryAnswerAndEveryCoinThatItHadConfirmed
     int answers = 0;
     int savesCutShort = 0;
     int ledgerChecks = 0;
+    int changesLeftHalfMade = 0;
     for (int round = 0; round < rounds && !HasFailure(); ++round) {
         SCOPED_TRACE(fmt::format("kill {}", round + 1));
         roundStart = fs::file_time_type::clock::now();
@@ -208,6 +209,7 @@ TEST_F(KillTest, TheGameStartsAgainWithEveryAnswerAndEveryCoinThatItHadConfirmed
         const Progress confirmed = LastStateIn(killed.output, held);
         answers += confirmed.completed - held.completed;
         savesCutShort += ExpectEveryFileReadable();
+        changesLeftHalfMade += static_cast<int>(fs::exists(folder / Journal));
 
         const Outcome restart = RunProcess(command, "until [Screen] Home\nstate");
         ASSERT_EQ(restart.exitCode, 0) << restart.errors;
@@ -230,6 +232,7 @@ TEST_F(KillTest, TheGameStartsAgainWithEveryAnswerAndEveryCoinThatItHadConfirmed
     RecordProperty("savesCutShort", savesCutShort);
     RecordProperty("killsBeforeAQuizPopup", killsBeforeAQuizPopup);
     RecordProperty("ledgerChecks", ledgerChecks);
+    RecordProperty("changesLeftHalfMade", changesLeftHalfMade);
 }
 
 } // namespace
