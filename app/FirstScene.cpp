@@ -5,7 +5,9 @@
 #include "engine/system/storage/Saves.h"
 #include "engine/ui/loop/FrameLoop.h"
 #include "framework/core/device/AndroidPlugins.h"
+#include "framework/core/images/Texture2DPersistenceManager.h"
 #include "framework/core/utilities/MainThreadUtil.h"
+#include "framework/online/api/ApiRequest.h"
 #include "framework/ui/navigation/NavigationManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/Services.h"
@@ -79,6 +81,13 @@ void ReportFailedSave() {
     Engine::FrameLoop::Defer([] { ApplicationManager::DisplayErrorPopup("SAVE_FAILED", Engine::Saves::Retry); });
 }
 
+/// Progress comes first on a full disk: the pictures and the replies can be downloaded again.
+void MakeRoomForProgress() {
+    Engine::Log::Info("The disk is full, so the pictures and the replies that were kept make room for progress");
+    Services::Texture2DPersistenceManager()->ClearAll();
+    Api::ApiRequest::ClearAllCaches();
+}
+
 } // namespace
 
 void LoadFirstScene(const Settings& settings) {
@@ -86,6 +95,7 @@ void LoadFirstScene(const Settings& settings) {
     // By then the player's settings have been applied to the volumes.
     GameManager::OnInitialized.Connect([] { Engine::Audio::PlayMusic("music"); });
     Engine::Saves::OnDiskFailed.Connect(ReportFailedSave);
+    Engine::Saves::OnDiskFull.Connect(MakeRoomForProgress);
 
     auto& scene = Engine::Scene::Current();
     scene.OnBeforeFirstScene.Connect(Utilities::MainThreadUtil::Create);

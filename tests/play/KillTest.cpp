@@ -1,4 +1,5 @@
 #include <csignal>
+#include <functional>
 #include <random>
 #include <thread>
 
@@ -19,21 +20,36 @@ using namespace Engine;
 using testing::IsEmpty;
 namespace fs = std::filesystem;
 
-/// Within these, the driver buys no quiz, so the coins only grow.
+/// A pack of classic quizzes that are all open, so that the driver plays them in order and spends nothing.
+constexpr int QuizCount = 25;
+constexpr int QuestionsPerQuiz = 3;
+/// Fewer than the pack holds, so that a run always has more to play than its kill waits for.
 constexpr int QuestionsPerPlayer = 60;
+constexpr int StartCoins = 500;
+constexpr int QuestionReward = 11;
+constexpr int QuizReward = 101;
 /// A start and a few answers.
 constexpr int MostFileChanges = 120;
 constexpr int LongestDelayMicroseconds = 50'000;
+/// Where the files of one exchange are listed before they are written.
+constexpr std::string_view Journal = "saves.journal";
+
+/// What the player must hold after `completed` answers: every question and every completed quiz paid exactly once.
+int LedgerOf(int completed) {
+    return StartCoins + QuestionReward * completed + QuizReward * (completed / QuestionsPerQuiz);
+}
 
 struct Progress {
     int completed = 0;
     int coins = 0;
 };
 
-/// Counts the files that appear or are renamed in a folder and below it. It is a clock that runs alike on a slow and
-/// on a fast machine, and it ticks in the middle of each save.
+/// Counts the files that appear, are renamed or go in a folder and below it. It is a clock that runs alike on a slow
+/// and on a fast machine, and it ticks in the middle of each save.
 class FileChanges {
 public:
+    using Filter = std::function<bool(const inotify_event& event, std::string_view name)>;
+
     explicit FileChanges(const fs::path& folder) {
         Watch(folder);
         for (const fs::path& entry : fs::recursive_directory_iterator(folder)) {
@@ -41,28 +57,31 @@ public:
         }
     }
 
-    void Await(int count, Process& writer) const {
+    /// Returns as soon as the `count`th change that `filter` takes has been seen, or once the writer has ended.
+    void Await(int count, Process& writer, const Filter& filter = {}) const {
         constexpr int PatienceMilliseconds = 100;
         for (pollfd source{changes.Number(), POLLIN, 0}; count > 0 && writer.IsRunning();) {
             if (poll(&source, 1, PatienceMilliseconds) > 0) {
-                count -= CountNew();
+                count -= CountNew(filter);
             }
         }
     }
 
 private:
     void Watch(const fs::path& folder) const {
-        inotify_add_watch(changes.Number(), folder.c_str(), IN_ONLYDIR | IN_CREATE | IN_MOVED_TO);
+        inotify_add_watch(changes.Number(), folder.c_str(), IN_ONLYDIR | IN_CREATE | IN_MOVED_TO | IN_DELETE);
     }
 
-    [[nodiscard]] int CountNew() const {
+    [[nodiscard]] int CountNew(const Filter& filter) const {
         std::array<char, 4096> buffer{};
         const ssize_t size = read(changes.Number(), buffer.data(), buffer.size());
         int count = 0;
-        for (ssize_t at = 0; at < size; ++count) {
+        for (ssize_t at = 0; at < size;) {
             inotify_event event{};
             std::memcpy(&event, &buffer.at(at), sizeof event);
+            const std::string_view name(event.len > 0 ? &buffer.at(at + sizeof event) : "");
             at += static_cast<ssize_t>(sizeof event + event.len);
+            count += filter ? filter(event, name) : (event.mask & IN_DELETE) == 0;
         }
         return count;
     }
@@ -70,11 +89,44 @@ private:
     Descriptor changes{inotify_init1(IN_CLOEXEC)};
 };
 
+/// How a round chooses the moment of its kill.
+enum class Aim {
+    /// Straight after a change of a file, or at any moment.
+    Random,
+    /// While the files of an answer are written: its journal is in place.
+    WithinAnAnswer,
+    /// Just after the answer that completes a quiz, before its popup can show.
+    BeforeAQuizPopup,
+};
+
 class KillTest : public EngineTest {
 protected:
     KillTest() {
         fs::create_directory(folder);
         setenv("XDG_RUNTIME_DIR", sockets.Path().c_str(), 1);
+        MakePack();
+    }
+
+    /// Steps, free hints and the daily question are left out, so that every coin comes from the ledger.
+    void MakePack() const {
+        const fs::path lists = data.Path() / "lists";
+        std::string quizzes;
+        for (int quiz = 1; quiz <= QuizCount; ++quiz) {
+            quizzes += fmt::format("quiz {} | Quiz {}\n", quiz, quiz);
+            for (int question = 0; question < QuestionsPerQuiz; ++question) {
+                quizzes += fmt::format("{} | emoji:cat | Which pet is this? | Cat\n", quiz * 100 + question);
+            }
+        }
+        Files::Write(lists / "worlds/default.txt", quizzes);
+        Files::Write(lists / "remote-config.json",
+                     WriteJson(ValueMap{{"DefaultSoftAmount", StartCoins},
+                                        {"QuestionReward", QuestionReward},
+                                        {"QuizReward", QuizReward},
+                                        {"QuizStepRewardsPositions", ValueList{}},
+                                        {"InitialFreeHintsOneLetter", 0},
+                                        {"FreeHintConfig", ValueMap{{"IsEnabled", false}}}}));
+        const Outcome packed = RunProcess("brindlemoor-pack pack " + ShellQuoted(lists) + " " + ShellQuoted(pack));
+        EXPECT_EQ(packed.exitCode, 0) << packed.errors;
     }
 
     static Progress LastStateIn(const std::string& output, Progress otherwise) {
@@ -86,17 +138,36 @@ protected:
         return {FromValue<int>(state["completed"]), FromValue<int>(state["coins"])};
     }
 
-    /// Every other kill comes straight after a change of a file, and the rest at any moment.
-    Outcome PlayUntilKilled(int round) {
+    /// A third of the kills come straight after a change of a file or at any moment, a third while an answer is saved,
+    /// and a third right after the last answer of a quiz.
+    Outcome PlayUntilKilled(int round, int completed) {
         std::string script;
         for (int question = 0; question < QuestionsPerPlayer; ++question) {
             script += "play 1\nstate\n";
         }
         const FileChanges changes(folder);
         Process game(command, script);
-        changes.Await(std::uniform_int_distribution(1, MostFileChanges)(random), game);
-        const int delay = std::uniform_int_distribution(0, LongestDelayMicroseconds)(random);
-        std::this_thread::sleep_for(std::chrono::microseconds(round % 2 * delay));
+        const auto isJournal = [](std::uint32_t mask) {
+            return [mask](const inotify_event& event, std::string_view name) {
+                return (event.mask & mask) != 0 && name == Journal;
+            };
+        };
+        switch (static_cast<Aim>(round % 3)) {
+        case Aim::Random: {
+            changes.Await(std::uniform_int_distribution(1, MostFileChanges)(random), game);
+            const int delay = std::uniform_int_distribution(0, LongestDelayMicroseconds)(random);
+            std::this_thread::sleep_for(std::chrono::microseconds(round % 2 * delay));
+            break;
+        }
+        case Aim::WithinAnAnswer:
+            changes.Await(std::uniform_int_distribution(1, 4)(random), game, isJournal(IN_MOVED_TO));
+            break;
+        case Aim::BeforeAQuizPopup:
+            // Each answer writes one journal and then removes it.
+            changes.Await(QuestionsPerQuiz - completed % QuestionsPerQuiz, game, isJournal(IN_DELETE));
+            ++killsBeforeAQuizPopup;
+            break;
+        }
         return game.Stop(SIGKILL);
     }
 
@@ -115,42 +186,53 @@ protected:
 
     TemporaryFolder sockets{"/tmp"};
     fs::path folder = data.Path() / "player";
-    std::string command = "brindlemoor-drive --verbose --data-dir " + ShellQuoted(folder);
+    fs::path pack = data.Path() / "pack";
+    std::string command =
+        "brindlemoor-drive --verbose --data-dir " + ShellQuoted(folder) + " --content " + ShellQuoted(pack);
+    int killsBeforeAQuizPopup = 0;
     fs::file_time_type roundStart;
     std::mt19937 random{static_cast<unsigned>(CountFrom("BRINDLEMOOR_KILL_SEED", 1))};
 };
 
-TEST_F(KillTest, TheGameStartsAgainWithEveryAnswerThatItHadConfirmed) {
+TEST_F(KillTest, TheGameStartsAgainWithEveryAnswerAndEveryCoinThatItHadConfirmed) {
     const int rounds = CountFrom("BRINDLEMOOR_KILLS", 6);
-    Progress held;
+    Progress held{.coins = StartCoins};
     int answers = 0;
     int savesCutShort = 0;
+    int ledgerChecks = 0;
+    int changesLeftHalfMade = 0;
     for (int round = 0; round < rounds && !HasFailure(); ++round) {
         SCOPED_TRACE(fmt::format("kill {}", round + 1));
         roundStart = fs::file_time_type::clock::now();
-        const Outcome killed = PlayUntilKilled(round);
+        const Outcome killed = PlayUntilKilled(round, held.completed);
         ASSERT_EQ(killed.exitCode, 128 + SIGKILL) << killed.errors;
         const Progress confirmed = LastStateIn(killed.output, held);
         answers += confirmed.completed - held.completed;
         savesCutShort += ExpectEveryFileReadable();
+        changesLeftHalfMade += static_cast<int>(fs::exists(folder / Journal));
 
         const Outcome restart = RunProcess(command, "until [Screen] Home\nstate");
         ASSERT_EQ(restart.exitCode, 0) << restart.errors;
         EXPECT_THAT(ProblemsIn(killed.errors + "\n" + restart.errors), IsEmpty());
         EXPECT_TRUE(fs::is_empty(sockets.Path())) << "The killed run's socket is still there.";
         held = LastStateIn(restart.output, {});
+        // The kill may come after an answer was saved and before the driver could report it.
         EXPECT_THAT(held.completed - confirmed.completed, testing::AnyOf(0, 1));
-        EXPECT_GE(held.coins, confirmed.coins);
+        EXPECT_EQ(held.coins, LedgerOf(held.completed)) << held.completed << " questions";
+        ++ledgerChecks;
 
         if (held.completed >= QuestionsPerPlayer) {
             fs::remove_all(folder);
             fs::create_directory(folder);
-            held = {};
+            held = {.coins = StartCoins};
         }
     }
     EXPECT_GT(answers, 0) << "No kill came late enough to prove anything.";
     RecordProperty("answers", answers);
     RecordProperty("savesCutShort", savesCutShort);
+    RecordProperty("killsBeforeAQuizPopup", killsBeforeAQuizPopup);
+    RecordProperty("ledgerChecks", ledgerChecks);
+    RecordProperty("changesLeftHalfMade", changesLeftHalfMade);
 }
 
 } // namespace

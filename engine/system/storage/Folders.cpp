@@ -8,6 +8,7 @@
 
 #include "engine/base/Immortal.h"
 #include "engine/system/storage/Descriptor.h"
+#include "engine/system/storage/Saves.h"
 
 namespace Engine::Folders {
 namespace {
@@ -53,6 +54,7 @@ bool UseData(const fs::path& folder) {
         fs::permissions(path, fs::perms::group_all | fs::perms::others_all, fs::perm_options::remove, notOwned);
     }
     Chosen() = {std::move(path), std::move(lock)};
+    Saves::Settle();
     return true;
 }
 

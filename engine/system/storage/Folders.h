@@ -8,7 +8,8 @@ namespace Engine::Folders {
 /// The player's own folder. Throws until `UseData` has chosen one.
 [[nodiscard]] const std::filesystem::path& Data();
 
-/// Makes `folder`, private to the user, and locks it against a second instance; false when another one holds it.
+/// Makes `folder`, private to the user, and locks it against a second instance; false when another one holds it. Then
+/// finishes the saves that a kill cut short there, before anything reads them.
 [[nodiscard]] bool UseData(const std::filesystem::path& folder);
 
 /// $XDG_DATA_HOME/brindlemoor.

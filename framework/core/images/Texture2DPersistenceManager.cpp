@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/system/storage/Files.h"
+#include "engine/system/storage/Folders.h"
 #include "framework/core/images/ImageConstantes.h"
 #include "framework/core/persistence/serialization/Texture2DSerializer.h"
 #include "framework/core/persistence/storage/IDataStorage.h"
@@ -32,6 +34,15 @@ std::string AbstractTexture2DPersistenceManager::FilePathOf(std::string_view key
 void AbstractTexture2DPersistenceManager::WriteFile(const std::string& filePath, const Engine::Texture& texture,
                                                     std::string_view contentType) const {
     storage.Write(filePath, serializer.Serialize(texture, contentType));
+}
+
+void AbstractTexture2DPersistenceManager::ClearAll() {
+    index->ClearAll();
+    // The pictures share the index's folder.
+    if (const auto folder = Engine::Files::Inside(Engine::Folders::Data(), index->DataPath())) {
+        std::error_code ignored;
+        std::filesystem::remove_all(*folder, ignored);
+    }
 }
 
 Engine::TexturePtr AbstractTexture2DPersistenceManager::ReadFile(const std::string& filePath) const {

@@ -21,6 +21,8 @@ public:
                            std::string_view contentType, std::optional<Engine::TimeSpan> expiration = {}) = 0;
     /// Null when there is no such picture.
     virtual Engine::TexturePtr GetImage(const std::string& key, std::string_view repositoryId) = 0;
+    /// Deletes every picture, which can be downloaded again.
+    virtual void ClearAll() = 0;
 };
 
 /// What the index knows of a picture.
@@ -39,6 +41,7 @@ public:
     [[nodiscard]] IPersistenceManager& PersistenceManager() const { return *index; }
     [[nodiscard]] const ITexture2DSerializer& Texture2DSerializer() const { return serializer; }
     [[nodiscard]] IDataStorage& BinaryDataStorage() const { return storage; }
+    void ClearAll() final;
 
 protected:
     [[nodiscard]] std::string FilePathOf(std::string_view key, std::string_view extension) const;

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <fmt/format.h>
+
 #include "framework/core/persistence/IPersistenceProvider.h"
 #include "framework/core/persistence/PersistenceServices.h"
 
@@ -10,9 +12,12 @@ namespace Talvek::Api {
 /// Gives the document in which the responses of a cache namespace are kept.
 class ApiPersistenceManagerProvider final : public Persistence::CachingPersistenceProvider {
 public:
+    /// Within the data folder, where the documents of every namespace are.
+    static constexpr const char* Folder = "talvekPersistence/api";
+
     ApiPersistenceManagerProvider()
         : CachingPersistenceProvider([](const std::string& id) {
-              return Persistence::PersistenceServices::CreateFilePersistenceManager("talvekPersistence/api/" + id,
+              return Persistence::PersistenceServices::CreateFilePersistenceManager(fmt::format("{}/{}", Folder, id),
                                                                                     false);
           }) {}
 };

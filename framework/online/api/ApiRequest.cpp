@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/base/Url.h"
+#include "engine/system/storage/Folders.h"
 #include "engine/ui/loop/FrameLoop.h"
 #include "framework/core/device/DeviceUtilities.h"
 #include "framework/core/extensions/MiscExtension.h"
@@ -46,6 +47,13 @@ void ApiRequest::ClearCacheOfUri(const std::string& uri, const std::string& cach
     if (!uri.empty()) {
         ClearCache(std::string(Extensions::UriExtension::AbsolutePath(uri)), cacheNamespace);
     }
+}
+
+void ApiRequest::ClearAllCaches() {
+    Engine::Log::Info("ApiRequest - ClearAllCaches()");
+    persistenceProvider = std::make_shared<ApiPersistenceManagerProvider>();
+    std::error_code ignored;
+    std::filesystem::remove_all(Engine::Folders::Data() / ApiPersistenceManagerProvider::Folder, ignored);
 }
 
 Persistence::IPersistenceManager& ApiRequest::CacheStore(const std::string& cacheNamespace) {

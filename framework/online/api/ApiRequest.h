@@ -38,6 +38,8 @@ public:
     /// Both empty the whole namespace, which is that of the default options when none is named.
     static void ClearCache(const std::string& cacheKey, const std::string& cacheNamespace = {});
     static void ClearCacheOfUri(const std::string& uri, const std::string& cacheNamespace = {});
+    /// Forgets the kept responses of every namespace, which can be fetched again.
+    static void ClearAllCaches();
 
     ApiRequest() = default;
     /// From now on every request finds its cache through `provider`.

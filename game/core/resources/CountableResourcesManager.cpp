@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/base/Saturate.h"
+#include "engine/system/storage/Saves.h"
 #include "game/core/progress/StoreAccess.h"
 #include "game/core/tuning/GameConfig.h"
 
@@ -30,6 +31,8 @@ CountableResourcesManager::CountableResourcesManager(const GameConfig& gameConfi
         Save();
         TrackCounter(SoftID);
     }
+    owedById = persistenceManager.GetData<std::optional<decltype(owedById)>>(OwedDataKey).value_or(owedById);
+    PayOwed();
 }
 
 int CountableResourcesManager::GetCountableAmount(const std::string& countableId) const {
@@ -64,6 +67,23 @@ bool CountableResourcesManager::Remove(const std::string& countableId, int amoun
 
 bool CountableResourcesManager::Use(const CountableResourceTuple& price) {
     return Remove(price.Resource->Id, price.Amount);
+}
+
+void CountableResourcesManager::Owe(const CountableResourceTuple& reward) {
+    owedById[reward.Resource->Id] = Engine::Saturate<int>(std::int64_t{owedById[reward.Resource->Id]} + reward.Amount);
+    persistenceManager.Set(OwedDataKey, owedById);
+}
+
+void CountableResourcesManager::PayOwed() {
+    if (owedById.empty()) {
+        return;
+    }
+    // The counters and the debts share one file, so the batch makes them one write.
+    const Engine::Saves::Batch batch;
+    for (const auto& [countableId, amount] : std::exchange(owedById, {})) {
+        Add(countableId, amount);
+    }
+    persistenceManager.Clear(OwedDataKey);
 }
 
 Engine::Subscription CountableResourcesManager::AddListener(const std::string& countableId,

@@ -40,8 +40,10 @@ public:
     static constexpr const char* PersistenceDataKey = "__CountableResourcesPersistenceDataKey__";
     static constexpr const char* SoftID = "soft";
     static constexpr const char* HardID = "hard";
+    /// What the player has earned and not yet been paid, beside the counters so that one save changes both.
+    static constexpr const char* OwedDataKey = "__OwedCountableResourcesPersistenceDataKey__";
 
-    /// Counters that only `oldPersistenceManager` holds are taken over.
+    /// Counters that only `oldPersistenceManager` holds are taken over, and a debt that an earlier run left is paid.
     CountableResourcesManager(const GameConfig& gameConfig,
                               Talvek::Persistence::IPersistenceManager& persistenceManager,
                               Talvek::Persistence::IPersistenceManager& oldPersistenceManager,
@@ -63,6 +65,11 @@ public:
     bool UseSoft(int amount) { return Remove(SoftID, amount); }
     bool UseHard(int amount) { return Remove(HardID, amount); }
 
+    /// Keeps a reward that is earned now and paid later, so that a kill in between does not lose it.
+    void Owe(const CountableResourceTuple& reward);
+    /// Pays every debt, each exactly once.
+    void PayOwed();
+
     /// Listens until the subscription ends or is removed. Both throw `std::invalid_argument` for an empty id.
     Engine::Subscription AddListener(const std::string& countableId, CountableResourcesEventHandler handler);
     void RemoveListener(const std::string& countableId, Engine::Subscription& subscription);
@@ -76,6 +83,7 @@ private:
     Talvek::Persistence::IPersistenceManager& persistenceManager;
     Talvek::Tracker::ITrackerManager& tracker;
     std::map<std::string, int> counterById;
+    std::map<std::string, int> owedById;
     std::map<std::string, Engine::Event<int>> eventHandlerByCountable;
 };
 

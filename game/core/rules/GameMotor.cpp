@@ -1,5 +1,6 @@
 #include "game/core/rules/GameMotor.h"
 
+#include "engine/system/storage/Saves.h"
 #include "game/core/daily/DailyQuestionManager.h"
 #include "game/core/questions/QuestionManager.h"
 #include "game/core/resources/CountableResourcesManager.h"
@@ -143,6 +144,8 @@ AnswerResult GameMotor::ApplyVerdict(const QuestionWithDataPtr& question, const 
     }
     Engine::ValueMap eventParams = question->GetEventParams();
     eventParams["mode"] = answer.isCash ? "cash" : "pad";
+    // Progress, coins and any debt are one change, which a kill leaves whole or not at all.
+    const Engine::Saves::Batch batch;
     if (!verdict.isCorrect) {
         ApplyWrongAnswer(*question, answer, verdict.expectedAnswer, std::move(eventParams));
         return {.outcome = Outcome::Wrong};
@@ -183,7 +186,6 @@ AnswerResult GameMotor::CompleteWorldQuestion(const QuestionWithData& question) 
     const LastUnlockedQuizzes unlockedBefore = world->GetLastQuizzesUnlocked();
     const bool isFirstTime = !question.IsQuestionCompleted();
 
-    // Progress is saved before anything is paid for it, so no crash leaves a paid question to be answered again.
     questionManager.CompleteQuestion();
     AnswerResult result{.outcome = Outcome::Correct, .reward = PayQuestion(isFirstTime, gameConfig.GoodAnswerReward)};
     if (const auto step = questionManager.HasQuizJustEarnedStepReward(); step && isFirstTime) {
@@ -193,6 +195,10 @@ AnswerResult GameMotor::CompleteWorldQuestion(const QuestionWithData& question) 
     result.isQuizCompleted = !GoFollowingQuestion(true);
     if (result.isQuizCompleted && isFirstTime) {
         result.quizCompletedReward = gameConfig.CompletedQuizReward;
+        // Its popup pays it, or the next start does when the game ends before that.
+        if (gameConfig.CompletedQuizReward.Amount > 0) {
+            countableResourcesManager.Owe(gameConfig.CompletedQuizReward);
+        }
     }
     result.unlockedQuizzes = TrackUnlocksSince(unlockedBefore, *world, question);
 
@@ -239,6 +245,7 @@ bool GameMotor::GiveHint(Hint hint, HintOptions options) {
         return false;
     }
     const CountableResourceTuple cost = gameConfig.GetHintCost(hint);
+    const Engine::Saves::Batch batch;
     if ((!options.isFree && !countableResourcesManager.CanAfford(cost)) || !questionManager.UseHint(hint)) {
         return false;
     }
@@ -258,6 +265,7 @@ bool GameMotor::RefillLife(bool hasWatchedAd) {
         (!hasWatchedAd && !countableResourcesManager.CanAfford(gameConfig.LifeRefillCost))) {
         return false;
     }
+    const Engine::Saves::Batch batch;
     questionManager.AddLife(gameConfig.LifeRefillCount);
     if (!hasWatchedAd) {
         countableResourcesManager.Use(gameConfig.LifeRefillCost);
@@ -273,6 +281,7 @@ bool GameMotor::BuyQuiz(const Quiz& quiz) {
     if (!countableResourcesManager.CanAfford(quiz.Cost)) {
         return false;
     }
+    const Engine::Saves::Batch batch;
     questionManager.SetQuizAsBought(quiz);
     countableResourcesManager.Use(quiz.Cost);
     tracker.TrackEvent("buy_quiz", {{"id", fmt::format("quiz_{}", quiz.Id)}});

@@ -49,7 +49,7 @@ struct AnswerResult {
     std::optional<CountableResourceTuple> stepReward;
     /// Always true for the daily question.
     bool isQuizCompleted = false;
-    /// Not paid by the motor.
+    /// Not paid by the motor, which keeps it as a debt of the coins manager for `PayOwed`.
     std::optional<CountableResourceTuple> quizCompletedReward;
     /// The classic ones in order, then a bonus one.
     std::vector<QuizPtr> unlockedQuizzes;

@@ -2,6 +2,7 @@
 
 #include "engine/system/media/Audio.h"
 #include "engine/system/storage/Preferences.h"
+#include "engine/system/storage/Saves.h"
 #include "framework/ui/navigation/NavigationManager.h"
 #include "game/core/GameManager.h"
 #include "game/screens/question/QuestionView.h"
@@ -58,6 +59,8 @@ void HintButton::FollowQuestion() const {
 }
 
 void HintButton::UseFreeHint() {
+    // The letter and the stock that paid for it are saved as one.
+    const Engine::Saves::Batch batch;
     if (GameManager::Motor().GiveHint(hint, {.isFree = true})) {
         Engine::Preferences::SetInt(StockKey(), GetFreeHintCount() - 1);
         Engine::Preferences::Save();

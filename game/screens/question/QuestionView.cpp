@@ -176,7 +176,7 @@ void QuestionView::DeliverResult(const Submission& submission, const AnswerResul
     if (showing && showing->questionWithData == submission.question) {
         showing->HandleResult(submission, result);
     } else if (IsPaid(result.quizCompletedReward)) {
-        GameManager::CountableResourcesManager().Add(*result.quizCompletedReward);
+        GameManager::CountableResourcesManager().PayOwed();
     }
 }
 

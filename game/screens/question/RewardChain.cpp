@@ -12,7 +12,7 @@ using Talvek::Navigation::PopupResultRef;
 
 void RewardChain::Owe(const AnswerResult& result) {
     Pay();
-    owed = result.quizCompletedReward;
+    isOwing = IsPaid(result.quizCompletedReward);
 }
 
 void RewardChain::Start(const AnswerResult& result, Engine::Action onEnd) {
@@ -47,8 +47,9 @@ void RewardChain::Advance() {
 }
 
 void RewardChain::Pay() {
-    if (const auto reward = std::exchange(owed, {}); IsPaid(reward)) {
-        GameManager::CountableResourcesManager().Add(*reward);
+    // The motor kept the debt with the answer, so that a start pays it when the game ends before this.
+    if (std::exchange(isOwing, false)) {
+        GameManager::CountableResourcesManager().PayOwed();
     }
 }
 

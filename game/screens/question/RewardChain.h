@@ -28,7 +28,7 @@ private:
     template <class Popup>
     void ShowReward(const std::string& id, const CountableResourceTuple& reward, int adFactor);
 
-    std::optional<CountableResourceTuple> owed;
+    bool isOwing = false;
     std::deque<Engine::Action> links;
 };
 

@@ -1,5 +1,6 @@
 #include "game/screens/reward/RewardMultiplier.h"
 
+#include "engine/system/storage/Saves.h"
 #include "game/core/GameManager.h"
 
 namespace Zelto {
@@ -8,6 +9,8 @@ void MultiplyForVideo(const CountableResourceTuple& reward, int factor, const st
                       std::function<void(bool wasSeen)> onEnded) {
     auto settle = [extra = reward.Times(factor - 1), onEnded = std::move(onEnded)](bool wasSeen) {
         if (wasSeen) {
+            // The pause in interstitials and the extra are saved as one.
+            const Engine::Saves::Batch batch;
             GameManager::QuestionInterstitialManager().SkipNextDisplaysAfterRewarded();
             if (extra.Amount > 0) {
                 GameManager::CountableResourcesManager().Add(extra);

@@ -2,6 +2,7 @@
 
 #include "engine/system/device/Device.h"
 #include "engine/system/storage/Preferences.h"
+#include "engine/system/storage/Saves.h"
 #include "framework/online/config/RemoteConfigManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/application/ApplicationManager.h"
@@ -23,9 +24,13 @@ void BaseSocialNetwork::OnClickCTA() {
     if (!Engine::Text::IsBlank(url)) {
         ApplicationManager::OpenURL(url);
     }
-    Engine::Preferences::SetInt(FollowKey(), 1);
-    Engine::Preferences::Save();
-    GameManager::CountableResourcesManager().AddSoft(softReward);
+    {
+        // The follow and its coins are saved as one.
+        const Engine::Saves::Batch batch;
+        Engine::Preferences::SetInt(FollowKey(), 1);
+        Engine::Preferences::Save();
+        GameManager::CountableResourcesManager().AddSoft(softReward);
+    }
     OnFollow.Raise();
 }
 

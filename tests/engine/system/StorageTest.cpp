@@ -5,6 +5,7 @@
 #include "engine/system/storage/Files.h"
 #include "engine/system/storage/Folders.h"
 #include "engine/system/storage/Preferences.h"
+#include "engine/system/storage/Saves.h"
 #include "tests/support/Fixtures.h"
 
 namespace Engine {
@@ -79,6 +80,50 @@ TEST_F(Storage, EachDamagedPreferenceFileIsKeptAside) {
     }
     EXPECT_EQ(Files::Read(data.Path() / "preferences.json.damaged"), R"({"coins":1)");
     EXPECT_EQ(Files::Read(data.Path() / "preferences.json.damaged-2"), "[]");
+}
+
+TEST_F(Storage, AChangeThatIsCutShortIsFinishedWhenTheFolderIsTakenAgain) {
+    const fs::path written = data.Path() / "a/written.json";
+    const fs::path blocked = data.Path() / "b/blocked.json";
+    const fs::path removed = data.Path() / "removed.json";
+    Files::Write(removed, "old");
+    Files::Write(blocked.parent_path(), "");
+    // The program ends where the change is half made, and nothing is written before the change ends.
+    EXPECT_EXIT(
+        {
+            Saves::OnDiskFailed.Connect([&] { std::_Exit(Files::Read(written) == "new a" ? 0 : 1); });
+            {
+                const Saves::Batch change;
+                Saves::Write(written, "new a");
+                Saves::Write(blocked, "new b");
+                Saves::Remove(removed);
+                if (Files::Read(written)) {
+                    std::_Exit(2);
+                }
+            }
+            std::_Exit(3);
+        },
+        testing::ExitedWithCode(0), "");
+
+    fs::remove(blocked.parent_path());
+    Reopen();
+    EXPECT_EQ(Files::Read(written), "new a");
+    EXPECT_EQ(Files::Read(blocked), "new b");
+    EXPECT_FALSE(fs::exists(removed));
+    EXPECT_FALSE(fs::exists(data.Path() / "saves.journal"));
+}
+
+TEST_F(Storage, AJournalThatIsNotWholeOrLeavesTheFolderChangesNothing) {
+    const fs::path target = data.Path() / "target";
+    for (const char* journal : {"write 3 target\nabc\n", "write 9 target\nabc\nend\n", "write 3 ../target\nabc\nend\n",
+                                "remove /etc/passwd\nend\n", "move target\nend\n"}) {
+        Files::Write(data.Path() / "saves.journal", journal);
+        Reopen();
+        EXPECT_FALSE(fs::exists(target)) << journal;
+        EXPECT_FALSE(fs::exists(data.Path() / "saves.journal"));
+        EXPECT_EQ(log.Take("cannot be read"), 1);
+    }
+    EXPECT_EQ(Files::Read(data.Path() / "saves.journal.damaged"), "write 3 target\nabc\n");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -45,6 +46,10 @@ public:
     static Zelto::QuestionPersistentData& Record();
     static int HeldCoins() { return Zelto::GameManager::CountableResourcesManager().SoftCounter(); }
     [[nodiscard]] std::filesystem::path DocumentOf(const std::string& storeId) const;
+    /// Runs `exchange` in a process of its own that ends as soon as a save of that store fails, and then `isWhole` in
+    /// another, which starts as a launch after a kill does. Each begins from an empty data folder and `before`.
+    void ExpectWholeAfterACut(const std::string& failingStore, const std::function<void()>& before,
+                              const std::function<void()>& exchange, const std::function<bool()>& isWhole);
 
     Zelto::GameConfig config = SampleTuning();
     Zelto::GameDataDto content;

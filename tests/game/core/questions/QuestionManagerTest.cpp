@@ -1,7 +1,6 @@
 #include "game/core/questions/QuestionManager.h"
 
 #include "engine/system/storage/Files.h"
-#include "engine/system/storage/Saves.h"
 #include "game/core/progress/WorldDocument.h"
 #include "tests/game/core/RulesTest.h"
 
@@ -77,25 +76,13 @@ TEST(WorldDocument, AlwaysReadsLikeItsRecord) {
 }
 
 TEST_F(Progress, StaysWholeWhereverTheSavesOfAnAnswerAreCutShort) {
-    const auto answerUntilASaveFails = [] {
-        Engine::Saves::OnDiskFailed.Connect([] { std::_Exit(0); });
-        Solve(0, {1});
-    };
-    Start();
-    Solve(0, {0});
-    for (const auto& [failingStore, expectedCount] : {std::pair{"game_global_quiz", 1}, {"world_default", 2}}) {
-        // A file in the place of the store's folder makes that save fail, and the program ends right there.
-        const auto folder = DocumentOf(failingStore).parent_path();
-        std::filesystem::rename(folder, data.Path() / "aside");
-        Engine::Files::Write(folder, "");
-        EXPECT_EXIT(answerUntilASaveFails(), testing::ExitedWithCode(0), "");
-        std::filesystem::remove(folder);
-        std::filesystem::rename(data.Path() / "aside", folder);
-
-        Start();
-        EXPECT_EQ(Questions().GetAllWorldCompletedQuestionCount(), expectedCount);
-        EXPECT_EQ(Questions().CurrentWorld()->GetStarsCount(), expectedCount);
-        EXPECT_EQ(HeldCoins(), 110);
+    for (const char* failingStore : {"game_global_quiz", "world_default"}) {
+        ExpectWholeAfterACut(
+            failingStore, [] { Solve(0, {0}); }, [] { Solve(0, {1}); },
+            [] {
+                return Questions().GetAllWorldCompletedQuestionCount() == 2 &&
+                       Questions().CurrentWorld()->GetStarsCount() == 2 && HeldCoins() == 120;
+            });
     }
 }
 

@@ -312,5 +312,57 @@ TEST_F(FreeLetters, AreGivenOnceAndSomeOnlyToAPlayerWhoTakesManyHints) {
     EXPECT_EQ(foundOnArrival(1), 1);
 }
 
+TEST_F(Purchases, EachExchangeOfCoinsIsWholeWhereverItsSavesAreCutShort) {
+    SetWorld("default", {WithQuestions(4, {.Id = 1}), WithQuestions(1, {.Id = 2, .Cost = 40})});
+    daily.Questions = {MakeQuestion(100, {"Owl"})};
+    const auto onSecondQuestion = [] {
+        Solve(0, {0});
+        Motor().ResumeToQuestion("default", 0, 1);
+    };
+    struct Exchange {
+        const char* failingStore;
+        std::function<void()> before;
+        std::function<void()> exchange;
+        std::function<bool()> isWhole;
+    };
+    const std::vector<Exchange> exchanges = {
+        {"world_default", onSecondQuestion, [] { Motor().GiveHint(Hint::OneLetter, {}); },
+         [] {
+             Motor().ResumeToQuestion("default", 0, 1);
+             return Record().LetterHintUsedCount == 1 && FoundLetters() == 1 && HeldCoins() == 110 - 30;
+         }},
+        {"world_default",
+         [&] {
+             onSecondQuestion();
+             Spell("WRONG");
+         },
+         [] { Motor().RefillLife(false); },
+         [&] {
+             Motor().ResumeToQuestion("default", 0, 1);
+             return Record().LifeCount == config.LifeCountPerQuestion && HeldCoins() == 110 - 60;
+         }},
+        {"game_global_quiz", onSecondQuestion, [] { Motor().BuyQuiz(*Questions().GetQuiz(1)); },
+         [] { return Questions().GetQuiz(1)->HasBeenBought() && HeldCoins() == 110 - 40; }},
+        {"dailyQuestions", onSecondQuestion,
+         [] {
+             Motor().GoDailyQuestion();
+             Spell("OWL");
+         },
+         [] {
+             return GameManager::DailyQuestionManager().GetCurrentQuestion()->IsQuestionCompleted() &&
+                    HeldCoins() == 110 + 20;
+         }},
+        // The quiz's popup never comes, so the next start pays its reward.
+        {"world_default",
+         [] {
+             Solve(0, {0, 1, 2});
+         },
+         [] { Solve(0, {3}); }, [] { return Questions().GetQuiz(0)->IsCompleted() && HeldCoins() == 100 + 40 + 50; }},
+    };
+    for (const auto& [failingStore, before, exchange, isWhole] : exchanges) {
+        ExpectWholeAfterACut(failingStore, before, exchange, isWhole);
+    }
+}
+
 } // namespace
 } // namespace Zelto
