@@ -29,11 +29,11 @@ AdType AdTypeOf(std::string_view adFormat) {
 
 } // namespace
 
-GameAnalyticsTracker::GameAnalyticsTracker(ITrackerManager& trackerManager,
-                                           Consent::IIabConsentManager* iabConsentManager,
+GameAnalyticsTracker::GameAnalyticsTracker(Engine::Ref<ITrackerManager> trackerManager,
+                                           Engine::Ref<Consent::IIabConsentManager> iabConsentManager,
                                            Persistence::IPersistenceManager& persistenceManager,
                                            GameAnalyticsTrackerConfig config)
-    : BufferingTracker("GameAnalyticsTracker", trackerManager, iabConsentManager),
+    : BufferingTracker("GameAnalyticsTracker", std::move(trackerManager), std::move(iabConsentManager)),
       persistenceManager(persistenceManager),
       config(config),
       userProperties(persistenceManager.GetData<Engine::ValueMap>(persistenceKey)) {

@@ -18,7 +18,8 @@ struct GameAnalyticsTrackerConfig {
 /// Sends events to GameAnalytics, and remembers the user properties that go with them from one run to the next.
 class GameAnalyticsTracker : public BufferingTracker {
 public:
-    GameAnalyticsTracker(ITrackerManager& trackerManager, Consent::IIabConsentManager* iabConsentManager,
+    GameAnalyticsTracker(Engine::Ref<ITrackerManager> trackerManager,
+                         Engine::Ref<Consent::IIabConsentManager> iabConsentManager,
                          Persistence::IPersistenceManager& persistenceManager, GameAnalyticsTrackerConfig config);
 
     using BufferingTracker::Initialize;

@@ -31,9 +31,12 @@ void ReadProfile(const Engine::ValueMap& answer, FacebookProfileData& profile) {
 
 } // namespace
 
-FacebookManager::FacebookManager(Consent::IIabConsentManager* iabConsentManager, Tracker::ITrackerManager* tracker)
-    : sdk(Platform::Current<Platform::ISocialSdk>()), iabConsentManager(iabConsentManager), tracker(tracker) {
-    if (!iabConsentManager) {
+FacebookManager::FacebookManager(Engine::Ref<Consent::IIabConsentManager> iabConsentManager,
+                                 Engine::Ref<Tracker::ITrackerManager> tracker)
+    : sdk(Platform::Current<Platform::ISocialSdk>()),
+      iabConsentManager(std::move(iabConsentManager)),
+      tracker(std::move(tracker)) {
+    if (!this->iabConsentManager) {
         Log::Warning("FacebookManager - iabConsentManager is null");
     }
 }

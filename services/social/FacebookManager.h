@@ -29,8 +29,9 @@ public:
     using OnFbProfileFetchedDelegate =
         Engine::Event<const std::string&, const std::optional<Utilities::FacebookProfileData>&>;
 
-    /// Either may be null; what is given must outlive the manager.
-    FacebookManager(Consent::IIabConsentManager* iabConsentManager, Tracker::ITrackerManager* tracker);
+    /// Either may be empty. Without a consent manager no consent is applied, and without a tracker nothing is reported.
+    FacebookManager(Engine::Ref<Consent::IIabConsentManager> iabConsentManager,
+                    Engine::Ref<Tracker::ITrackerManager> tracker);
 
     /// `callback` runs whether or not the SDK starts.
     void Initialize(const Engine::Action& callback);
@@ -62,8 +63,8 @@ private:
     Platform::ISocialSdk& sdk;
     Utilities::FacebookProfileData profile;
     std::string userProfileQuery;
-    Consent::IIabConsentManager* iabConsentManager;
-    Tracker::ITrackerManager* tracker;
+    Engine::Ref<Consent::IIabConsentManager> iabConsentManager;
+    Engine::Ref<Tracker::ITrackerManager> tracker;
     std::string lastIABString;
 };
 

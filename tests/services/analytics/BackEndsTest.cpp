@@ -48,7 +48,8 @@ public:
     void Restart() {
         Platform::Desktop::Install({});
         consent.reset();
-        analytics.emplace(preferences, clock, true);
+        analytics.emplace(Persistence::PersistenceServices::SharedPreferencesPersistenceManager(),
+                          std::make_shared<Utilities::ManagedTimeProvider>(), true);
         consent = Consent::IabConsentManager::IabConsentManagerBuilder()
                       .UseIabConsentService(std::make_shared<Consent::MaxIabConsentService>())
                       .UseIdfaService(std::make_shared<Consent::MaxIdfaService>())
@@ -110,7 +111,6 @@ public:
     }
 
     Persistence::IPersistenceManager& preferences = Persistence::PersistenceServices::PreferencesPersistenceManager();
-    Utilities::ManagedTimeProvider clock;
     std::optional<TrackerManager> analytics;
     std::shared_ptr<Consent::IIabConsentManager> consent;
 };
