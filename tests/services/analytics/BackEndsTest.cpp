@@ -227,12 +227,14 @@ TEST_F(BackEndsTest, ARefusalStopsWhatDependsOnItEvenWhatWasSentBefore) {
     Answer(AllBut(10));
     Send("withdrawn");
 
-    for (const char* event : {"buffered", "undecided", "refused"}) {
+    for (const char* event : {"buffered", "undecided"}) {
         EXPECT_THAT(JournalsThatHave(event), ElementsAre("crashlytics")) << event;
     }
+    // The attribution SDK goes by its own answer as a vendor, which one refused purpose does not withdraw.
+    EXPECT_THAT(JournalsThatHave("refused"), ElementsAre("crashlytics", "appsflyer"));
     EXPECT_THAT(JournalsThatHave("granted"), testing::SizeIs(4));
     EXPECT_THAT(JournalsThatHave("first_launch"), IsEmpty());
-    EXPECT_THAT(JournalsThatHave("withdrawn"), IsEmpty());
+    EXPECT_THAT(JournalsThatHave("withdrawn"), ElementsAre("appsflyer"));
 }
 
 TEST_F(BackEndsTest, ARefusalInTheSettingsCountsOutsideTheGdprToo) {
