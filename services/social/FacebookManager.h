@@ -40,8 +40,8 @@ public:
     void GetMyProfile(const Engine::Action& callback = {});
     void Logout();
 
-    [[nodiscard]] bool IsInitialized() const { return sdk.IsInitialized(); }
-    [[nodiscard]] bool IsLoggedIn() const { return sdk.CurrentAccessToken().has_value(); }
+    [[nodiscard]] bool IsInitialized() const;
+    [[nodiscard]] bool IsLoggedIn() const;
     /// Both are empty while nobody is logged in.
     [[nodiscard]] std::string GetFuid() const;
     [[nodiscard]] std::string GetAccessToken() const;
@@ -60,7 +60,6 @@ private:
     void OnGetMyProfile(const Platform::ISocialSdk::Result& result);
     void Track(const std::string& name, const Engine::ValueMap& parameters = {});
 
-    Platform::ISocialSdk& sdk;
     Utilities::FacebookProfileData profile;
     std::string userProfileQuery;
     Engine::Ref<Consent::IIabConsentManager> iabConsentManager;

@@ -66,12 +66,12 @@ TEST_F(FacebookManagerTest, JournalsNothingUntilAdvertisingIsAccepted) {
     EXPECT_THAT(Journal(), HasSubstr("activateApp"));
 }
 
-TEST_F(FacebookManagerTest, OutlivesItsConsentManagerAndItsTracker) {
-    Script().loginError = "No network.";
+TEST_F(FacebookManagerTest, OutlivesItsConsentManagerItsTrackerAndItsSdk) {
     auto shortLived = std::make_unique<EventNames>();
     manager.emplace(consent.get(), shortLived.get());
     consent.reset();
     shortLived.reset();
+    Script().loginError = "No network.";
 
     manager->Initialize([this] { ++completions; });
     Frames(2);
