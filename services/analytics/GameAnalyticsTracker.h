@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "services/analytics/BufferingTracker.h"
@@ -20,7 +21,8 @@ class GameAnalyticsTracker : public BufferingTracker {
 public:
     GameAnalyticsTracker(Engine::Ref<ITrackerManager> trackerManager,
                          Engine::Ref<Consent::IIabConsentManager> iabConsentManager,
-                         Persistence::IPersistenceManager& persistenceManager, GameAnalyticsTrackerConfig config);
+                         std::shared_ptr<Persistence::IPersistenceManager> persistenceManager,
+                         GameAnalyticsTrackerConfig config);
 
     using BufferingTracker::Initialize;
     void Initialize() override;
@@ -43,7 +45,7 @@ private:
     void SendEvent(const std::string& name, const Engine::ValueMap& parameters) override;
     void ApplyConsent(const Consent::IConsentProvider& consent, bool allowsAnalytics) override;
 
-    Persistence::IPersistenceManager& persistenceManager;
+    std::shared_ptr<Persistence::IPersistenceManager> persistenceManager;
     GameAnalyticsTrackerConfig config;
     Engine::ValueMap userProperties;
 };

@@ -110,7 +110,8 @@ public:
         analytics->TrackError(name);
     }
 
-    Persistence::IPersistenceManager& preferences = Persistence::PersistenceServices::PreferencesPersistenceManager();
+    std::shared_ptr<Persistence::IPersistenceManager> preferences =
+        Persistence::PersistenceServices::SharedPreferencesPersistenceManager();
     std::optional<TrackerManager> analytics;
     std::shared_ptr<Consent::IIabConsentManager> consent;
 };
