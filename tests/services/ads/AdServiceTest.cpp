@@ -249,6 +249,14 @@ TEST_F(AdServiceTest, CountsAsReadyForSaleOnceTheCheckerHasGone) {
     EXPECT_THAT(answers, ElementsAre("done"));
 }
 
+TEST_F(AdServiceTest, KeepsTheSdkThatItStartedWhenAnotherIsInstalled) {
+    Start();
+    Platform::Desktop::Install({});
+    AskInterstitial();
+    TapOn({"CloseAd"});
+    EXPECT_THAT(answers, ElementsAre("done"));
+}
+
 TEST_F(AdServiceTest, ShowsABannerOnlyWhenAsked) {
     Start();
     ads->CreateBanner();
