@@ -22,7 +22,7 @@ void Install(std::shared_ptr<Interface> implementation) {
     Detail::installed<Interface> = std::move(implementation);
 }
 
-/// Throws when none has been installed.
+/// The one installed now, for a holder that keeps it. Throws when none has been installed.
 template <class Interface>
 std::shared_ptr<Interface> Shared() {
     if (!Detail::installed<Interface>) {
