@@ -22,13 +22,20 @@ void Install(std::shared_ptr<Interface> implementation) {
     Detail::installed<Interface> = std::move(implementation);
 }
 
-/// Throws when none has been installed.
+/// The one installed now, for a holder that keeps it. Throws when none has been installed.
 template <class Interface>
-Interface& Current() {
+std::shared_ptr<Interface> Shared() {
     if (!Detail::installed<Interface>) {
         throw std::logic_error(std::string("No platform service is installed for ") + typeid(Interface).name());
     }
-    return *Detail::installed<Interface>;
+    return Detail::installed<Interface>;
+}
+
+/// Throws when none has been installed. Something that listens to it keeps it with `Shared` instead, so that a later
+/// installation leaves it with the one that it listens to.
+template <class Interface>
+Interface& Current() {
+    return *Shared<Interface>();
 }
 
 } // namespace Platform

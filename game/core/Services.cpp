@@ -106,7 +106,7 @@ Talvek::Consent::IIabConsentManager& Services::IabConsentManager() {
 
 Talvek::Utilities::FacebookManager& Services::FacebookManager() {
     auto& social = Current().facebookManager;
-    return social ? *social : social.emplace(&IabConsentManager(), &Talvek::Utilities::TalvekTracker::Instance());
+    return social ? *social : social.emplace(IabConsentManager(), Talvek::Utilities::TalvekTracker::Instance());
 }
 
 void Services::InitAdsService() {

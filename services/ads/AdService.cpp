@@ -44,7 +44,7 @@ double AdService::NextInterstitialRevenue() const {
 // A request that is answered at once is not held: it would displace the caller whose ad is showing, and be answered
 // twice.
 void AdService::DisplayInterstitial(Engine::Action callback, const std::string& placementName) {
-    const bool isThrottled = !appReadyForSaleChecker->IsAppReadyForSale() && !notReadyForSaleAdsFrequency.Next();
+    const bool isThrottled = !IsAppReadyForSale() && !notReadyForSaleAdsFrequency.Next();
     if (!isThrottled && IsInterstitialReady()) {
         interstitialCompleteCallback = std::move(callback);
         adapter->DisplayInterstitial(placementName);
@@ -65,7 +65,7 @@ double AdService::NextRewardedRevenue() const {
 }
 
 void AdService::DisplayRewarded(RewardedCallback callback, const std::string& placementName) {
-    if (!appReadyForSaleChecker->IsAppReadyForSale()) {
+    if (!IsAppReadyForSale()) {
         DisplayInterstitial([callback = std::move(callback)] { Answer(callback, true); }, placementName);
     } else if (IsRewardedReady()) {
         rewardedCompleteCallback = std::move(callback);
@@ -96,6 +96,10 @@ void AdService::UpdateConsent() {
         adapter->UpdateConsent(hasConsent);
         Engine::Log::Info("AdService - UpdateConsent() - hasConsent={}", hasConsent);
     }
+}
+
+bool AdService::IsAppReadyForSale() const {
+    return !appReadyForSaleChecker || appReadyForSaleChecker->IsAppReadyForSale();
 }
 
 void AdService::Start() {
@@ -170,7 +174,7 @@ void AdService::RetryLater(Slot& slot, AdError error) {
 }
 
 bool AdService::CanWaitForNetwork(const Slot& slot) const {
-    return noInternetDisplayer && slot.error == AdError::NoNetwork && appReadyForSaleChecker->IsAppReadyForSale();
+    return noInternetDisplayer && slot.error == AdError::NoNetwork && IsAppReadyForSale();
 }
 
 void AdService::WaitForNetwork(Slot& slot, const std::string& placementName) {
@@ -224,10 +228,10 @@ IAdServiceBuilder& AdService::Builder::WithNoInternetDisplayer(Engine::Ref<INoIn
     return *this;
 }
 
-IAdServiceBuilder& AdService::Builder::SetAppReadyForSale(Utilities::IAppReadyForSaleChecker& checker,
+IAdServiceBuilder& AdService::Builder::SetAppReadyForSale(Engine::Ref<const Utilities::IAppReadyForSaleChecker> checker,
                                                           Utilities::CircularList<bool> adsFrequency,
                                                           bool shouldDisplayMREC, bool shouldDisplayBanner) {
-    adService->appReadyForSaleChecker = &checker;
+    adService->appReadyForSaleChecker = std::move(checker);
     adService->notReadyForSaleAdsFrequency = std::move(adsFrequency);
     adService->shouldDisplayMREC = shouldDisplayMREC;
     adService->shouldDisplayBanner = shouldDisplayBanner;
@@ -235,8 +239,8 @@ IAdServiceBuilder& AdService::Builder::SetAppReadyForSale(Utilities::IAppReadyFo
     return *this;
 }
 
-IAdServiceBuilder& AdService::Builder::UseIabConsentManager(Consent::IIabConsentManager& manager) {
-    adService->iabConsentManager = &manager;
+IAdServiceBuilder& AdService::Builder::UseIabConsentManager(Engine::Ref<Consent::IIabConsentManager> manager) {
+    adService->iabConsentManager = std::move(manager);
     return *this;
 }
 

@@ -15,7 +15,7 @@ namespace Talvek::SimpleAds {
 
 enum class FetchPriority { InterstitialFirst, RewardedFirst, Both };
 
-/// Puts an ad service together. What it takes by reference must outlive the service.
+/// Puts an ad service together.
 class IAdServiceBuilder {
 public:
     virtual ~IAdServiceBuilder() = default;
@@ -24,11 +24,13 @@ public:
     [[nodiscard]] virtual std::shared_ptr<IAdService> Build() = 0;
     virtual IAdServiceBuilder& WithFetchPriority(FetchPriority priority) = 0;
     virtual IAdServiceBuilder& WithNoInternetDisplayer(Engine::Ref<INoInternetDisplayer> displayer) = 0;
-    /// While the application is not ready for sale, `adsFrequency` says which interstitial requests are served.
-    virtual IAdServiceBuilder& SetAppReadyForSale(Utilities::IAppReadyForSaleChecker& checker,
+    /// While the application is not ready for sale, `adsFrequency` says which interstitial requests are served. Once
+    /// the checker has gone, the application counts as ready for sale.
+    virtual IAdServiceBuilder& SetAppReadyForSale(Engine::Ref<const Utilities::IAppReadyForSaleChecker> checker,
                                                   Utilities::CircularList<bool> adsFrequency, bool shouldDisplayMREC,
                                                   bool shouldDisplayBanner) = 0;
-    virtual IAdServiceBuilder& UseIabConsentManager(Consent::IIabConsentManager& manager) = 0;
+    /// Once the manager has gone, the consent that the adapter was given last stays.
+    virtual IAdServiceBuilder& UseIabConsentManager(Engine::Ref<Consent::IIabConsentManager> manager) = 0;
 };
 
 /// Keeps one interstitial and one rewarded ad loaded, and decides for each request whether it shows an ad, waits for
@@ -77,6 +79,7 @@ private:
     };
 
     void Start();
+    [[nodiscard]] bool IsAppReadyForSale() const;
     void BeginLoading();
     void StartFetching(Slot& slot);
     void CheckFetchingStarted();
@@ -93,11 +96,11 @@ private:
     std::shared_ptr<Adapters::INetworkAdapter> adapter;
     Engine::Ref<INoInternetDisplayer> noInternetDisplayer;
     FetchPriority fetchPriority = FetchPriority::RewardedFirst;
-    Utilities::IAppReadyForSaleChecker* appReadyForSaleChecker = nullptr;
+    Engine::Ref<const Utilities::IAppReadyForSaleChecker> appReadyForSaleChecker;
     Utilities::CircularList<bool> notReadyForSaleAdsFrequency;
     bool shouldDisplayMREC = true;
     bool shouldDisplayBanner = true;
-    Consent::IIabConsentManager* iabConsentManager = nullptr;
+    Engine::Ref<Consent::IIabConsentManager> iabConsentManager;
     std::string lastIABString;
     Slot interstitial{.fetch = &Adapters::INetworkAdapter::FetchInterstitial};
     Slot rewarded{.fetch = &Adapters::INetworkAdapter::FetchRewarded};
@@ -112,10 +115,10 @@ public:
     [[nodiscard]] std::shared_ptr<IAdService> Build() override;
     IAdServiceBuilder& WithFetchPriority(FetchPriority priority) override;
     IAdServiceBuilder& WithNoInternetDisplayer(Engine::Ref<INoInternetDisplayer> displayer) override;
-    IAdServiceBuilder& SetAppReadyForSale(Utilities::IAppReadyForSaleChecker& checker,
+    IAdServiceBuilder& SetAppReadyForSale(Engine::Ref<const Utilities::IAppReadyForSaleChecker> checker,
                                           Utilities::CircularList<bool> adsFrequency, bool shouldDisplayMREC,
                                           bool shouldDisplayBanner) override;
-    IAdServiceBuilder& UseIabConsentManager(Consent::IIabConsentManager& manager) override;
+    IAdServiceBuilder& UseIabConsentManager(Engine::Ref<Consent::IIabConsentManager> manager) override;
 
 private:
     std::shared_ptr<AdService> adService;

@@ -46,7 +46,7 @@ void AppsflyerObjectBehaviour::onOpenStoreLinkGenerated(const std::string& link)
 }
 
 void AppsflyerObjectBehaviour::Trace(std::string_view line) const {
-    if (Tracker && Tracker->trackerManager.IsLogEnabled()) {
+    if (Tracker && Tracker->trackerManager && Tracker->trackerManager->IsLogEnabled()) {
         Engine::Log::Info("AppsflyerObjectBehaviour - {}", line);
     }
 }

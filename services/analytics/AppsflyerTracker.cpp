@@ -16,11 +16,12 @@ Platform::IAppsFlyerSdk& Sdk() {
 
 } // namespace
 
-AppsflyerTracker::AppsflyerTracker(ITrackerManager& trackerManager, Consent::IIabConsentManager* iabConsentManager,
-                                   Settings settings, const Utilities::IAppReadyForSaleChecker* appReadyForSaleChecker)
-    : appReadyForSaleChecker(appReadyForSaleChecker),
-      trackerManager(trackerManager),
-      iabConsentManager(iabConsentManager),
+AppsflyerTracker::AppsflyerTracker(Engine::Ref<ITrackerManager> trackerManager,
+                                   Engine::Ref<Consent::IIabConsentManager> iabConsentManager, Settings settings,
+                                   Engine::Ref<const Utilities::IAppReadyForSaleChecker> appReadyForSaleChecker)
+    : appReadyForSaleChecker(std::move(appReadyForSaleChecker)),
+      trackerManager(std::move(trackerManager)),
+      iabConsentManager(std::move(iabConsentManager)),
       settings(std::move(settings)) {
     Initialize();
 }

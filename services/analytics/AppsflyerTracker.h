@@ -30,8 +30,9 @@ public:
     static constexpr const char* AdImpressionEventName = "tv_ad_impression";
 
     /// Starts the SDK.
-    AppsflyerTracker(ITrackerManager& trackerManager, Consent::IIabConsentManager* iabConsentManager, Settings settings,
-                     const Utilities::IAppReadyForSaleChecker* appReadyForSaleChecker);
+    AppsflyerTracker(Engine::Ref<ITrackerManager> trackerManager,
+                     Engine::Ref<Consent::IIabConsentManager> iabConsentManager, Settings settings,
+                     Engine::Ref<const Utilities::IAppReadyForSaleChecker> appReadyForSaleChecker);
 
     [[nodiscard]] std::string TrackerId() const override { return "appsflyer"; }
     void TrackUserId(const std::string& userId) override;
@@ -55,7 +56,7 @@ protected:
     virtual void OnConversion(const std::string& /*data*/, const Engine::ValueMap& /*values*/) {}
     virtual void OnAttribution(const std::string& /*data*/, const Engine::ValueMap& /*values*/) {}
 
-    const Utilities::IAppReadyForSaleChecker* appReadyForSaleChecker;
+    Engine::Ref<const Utilities::IAppReadyForSaleChecker> appReadyForSaleChecker;
 
 private:
     friend class AppsflyerObjectBehaviour;
@@ -63,8 +64,8 @@ private:
     void Initialize();
     void OnInviteLink(const std::string& link);
 
-    ITrackerManager& trackerManager;
-    Consent::IIabConsentManager* iabConsentManager;
+    Engine::Ref<ITrackerManager> trackerManager;
+    Engine::Ref<Consent::IIabConsentManager> iabConsentManager;
     Settings settings;
     Engine::Ref<AppsflyerObjectBehaviour> behaviour;
     std::function<void(const std::string&)> inviteLinkCallback;

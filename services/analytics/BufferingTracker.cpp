@@ -49,10 +49,12 @@ void RunAndClear(std::vector<Engine::Action>& actions) {
 
 } // namespace
 
-BufferingTracker::BufferingTracker(std::string logName, ITrackerManager& trackerManager,
-                                   Consent::IIabConsentManager* iabConsentManager)
-    : logName(std::move(logName)), trackerManager(trackerManager), iabConsentManager(iabConsentManager) {
-    if (!iabConsentManager) {
+BufferingTracker::BufferingTracker(std::string logName, Engine::Ref<ITrackerManager> trackerManager,
+                                   Engine::Ref<Consent::IIabConsentManager> iabConsentManager)
+    : logName(std::move(logName)),
+      trackerManager(std::move(trackerManager)),
+      iabConsentManager(std::move(iabConsentManager)) {
+    if (!this->iabConsentManager) {
         Engine::Log::Warning("{} - iabConsentManager is null", this->logName);
     }
 }
@@ -122,7 +124,7 @@ void BufferingTracker::UpdateConsent() {
 }
 
 void BufferingTracker::Trace(std::string_view line) const {
-    if (trackerManager.IsLogEnabled()) {
+    if (trackerManager && trackerManager->IsLogEnabled()) {
         Engine::Log::Info("{} - {}", logName, line);
     }
 }

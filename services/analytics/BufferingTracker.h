@@ -27,8 +27,8 @@ public:
 
 protected:
     /// `logName` opens the back-end's lines in the log. Without a consent manager no consent is ever applied.
-    BufferingTracker(std::string logName, ITrackerManager& trackerManager,
-                     Consent::IIabConsentManager* iabConsentManager);
+    BufferingTracker(std::string logName, Engine::Ref<ITrackerManager> trackerManager,
+                     Engine::Ref<Consent::IIabConsentManager> iabConsentManager);
 
     /// Gets names and values in the narrow form that the SDKs accept.
     virtual void SendEvent(const std::string& name, const Engine::ValueMap& parameters) = 0;
@@ -37,7 +37,8 @@ protected:
     virtual void ApplyConsent(const Consent::IConsentProvider& consent, bool allowsAnalytics) = 0;
 
     [[nodiscard]] bool IsInitialized() const { return isInitialized; }
-    [[nodiscard]] ITrackerManager& Manager() const { return trackerManager; }
+    /// Empty once the manager has gone.
+    [[nodiscard]] const Engine::Ref<ITrackerManager>& Manager() const { return trackerManager; }
     void EndInitialization(bool success);
     void WhenReady(Engine::Action action);
     void Trace(std::string_view line) const;
@@ -48,8 +49,8 @@ private:
     void DispatchBufferedActions();
 
     std::string logName;
-    ITrackerManager& trackerManager;
-    Consent::IIabConsentManager* iabConsentManager;
+    Engine::Ref<ITrackerManager> trackerManager;
+    Engine::Ref<Consent::IIabConsentManager> iabConsentManager;
     std::vector<Engine::Action> bufferedActions;
     std::vector<Engine::Action> initCallbacks;
     std::string lastIABString;

@@ -35,8 +35,9 @@ std::string RegistrationTime() {
 
 } // namespace
 
-FirebaseTracker::FirebaseTracker(ITrackerManager& trackerManager, Consent::IIabConsentManager* iabConsentManager)
-    : BufferingTracker("FirebaseTracker", trackerManager, iabConsentManager) {
+FirebaseTracker::FirebaseTracker(Engine::Ref<ITrackerManager> trackerManager,
+                                 Engine::Ref<Consent::IIabConsentManager> iabConsentManager)
+    : BufferingTracker("FirebaseTracker", std::move(trackerManager), std::move(iabConsentManager)) {
     Initialize();
 }
 
@@ -45,7 +46,9 @@ void FirebaseTracker::Initialize() {
         return;
     }
     isInitializing = true;
-    Manager().StartTimer(initTimerEvent);
+    if (const auto& manager = Manager()) {
+        manager->StartTimer(initTimerEvent);
+    }
     Analytics().CheckAndFixDependencies(Engine::Bind(this, &FirebaseTracker::OnDependenciesChecked));
 }
 
@@ -68,7 +71,9 @@ void FirebaseTracker::OnInitialized() {
         Preferences::Save();
         TrackEvent(firstLaunchEvent);
     }
-    Manager().TrackTimer(initTimerEvent);
+    if (const auto& manager = Manager()) {
+        manager->TrackTimer(initTimerEvent);
+    }
 }
 
 void FirebaseTracker::SendEvent(const std::string& name, const Engine::ValueMap& parameters) {

@@ -12,7 +12,8 @@ namespace Talvek::Tracker {
 class FirebaseTracker : public BufferingTracker {
 public:
     /// Starts the SDK.
-    FirebaseTracker(ITrackerManager& trackerManager, Consent::IIabConsentManager* iabConsentManager);
+    FirebaseTracker(Engine::Ref<ITrackerManager> trackerManager,
+                    Engine::Ref<Consent::IIabConsentManager> iabConsentManager);
 
     using BufferingTracker::Initialize;
     void Initialize() final;

@@ -29,14 +29,14 @@ AdType AdTypeOf(std::string_view adFormat) {
 
 } // namespace
 
-GameAnalyticsTracker::GameAnalyticsTracker(ITrackerManager& trackerManager,
-                                           Consent::IIabConsentManager* iabConsentManager,
-                                           Persistence::IPersistenceManager& persistenceManager,
+GameAnalyticsTracker::GameAnalyticsTracker(Engine::Ref<ITrackerManager> trackerManager,
+                                           Engine::Ref<Consent::IIabConsentManager> iabConsentManager,
+                                           std::shared_ptr<Persistence::IPersistenceManager> persistenceManager,
                                            GameAnalyticsTrackerConfig config)
-    : BufferingTracker("GameAnalyticsTracker", trackerManager, iabConsentManager),
-      persistenceManager(persistenceManager),
+    : BufferingTracker("GameAnalyticsTracker", std::move(trackerManager), std::move(iabConsentManager)),
+      persistenceManager(std::move(persistenceManager)),
       config(config),
-      userProperties(persistenceManager.GetData<Engine::ValueMap>(persistenceKey)) {
+      userProperties(this->persistenceManager->GetData<Engine::ValueMap>(persistenceKey)) {
     if (config.IsUsingILRD) {
         Sdk().SubscribeToAdImpressions();
     }
@@ -48,8 +48,8 @@ void GameAnalyticsTracker::Initialize() {
 }
 
 void GameAnalyticsTracker::OnInitialized() {
-    if (persistenceManager.GetData<int>(firstLaunchPrefKey) == 0) {
-        persistenceManager.Set(firstLaunchPrefKey, 1);
+    if (persistenceManager->GetData<int>(firstLaunchPrefKey) == 0) {
+        persistenceManager->Set(firstLaunchPrefKey, 1);
         TrackEvent(firstLaunchEvent);
     }
 }
@@ -65,7 +65,7 @@ void GameAnalyticsTracker::TrackUserId(const std::string& userId) {
 void GameAnalyticsTracker::TrackUserProperty(const std::string& name, const Engine::Value& value) {
     userProperties.insert_or_assign(name, value);
     Sdk().SetGlobalCustomEventFields(userProperties);
-    persistenceManager.Set(persistenceKey, userProperties);
+    persistenceManager->Set(persistenceKey, userProperties);
 }
 
 void GameAnalyticsTracker::TrackAdRevenue(double /*revenue*/, const std::string& adPlacement,

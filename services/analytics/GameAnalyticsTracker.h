@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "services/analytics/BufferingTracker.h"
@@ -18,8 +19,10 @@ struct GameAnalyticsTrackerConfig {
 /// Sends events to GameAnalytics, and remembers the user properties that go with them from one run to the next.
 class GameAnalyticsTracker : public BufferingTracker {
 public:
-    GameAnalyticsTracker(ITrackerManager& trackerManager, Consent::IIabConsentManager* iabConsentManager,
-                         Persistence::IPersistenceManager& persistenceManager, GameAnalyticsTrackerConfig config);
+    GameAnalyticsTracker(Engine::Ref<ITrackerManager> trackerManager,
+                         Engine::Ref<Consent::IIabConsentManager> iabConsentManager,
+                         std::shared_ptr<Persistence::IPersistenceManager> persistenceManager,
+                         GameAnalyticsTrackerConfig config);
 
     using BufferingTracker::Initialize;
     void Initialize() override;
@@ -42,7 +45,7 @@ private:
     void SendEvent(const std::string& name, const Engine::ValueMap& parameters) override;
     void ApplyConsent(const Consent::IConsentProvider& consent, bool allowsAnalytics) override;
 
-    Persistence::IPersistenceManager& persistenceManager;
+    std::shared_ptr<Persistence::IPersistenceManager> persistenceManager;
     GameAnalyticsTrackerConfig config;
     Engine::ValueMap userProperties;
 };

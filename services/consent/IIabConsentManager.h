@@ -23,8 +23,13 @@ public:
 /// Runs before the consent question. It answers true to go on, or false to be asked again on a later frame.
 using CmpPreHookDel = std::function<void(std::function<void(bool success)>)>;
 
-/// Collects the player's consent and hands it to every consumer.
-class IIabConsentManager : public IConsentProvider, public IConsentAsker, public IIdfaService, public IGaidService {
+/// Collects the player's consent and hands it to every consumer. Consumers keep it by `Engine::Ref`, so that one which
+/// outlives it applies nothing more.
+class IIabConsentManager : public IConsentProvider,
+                           public IConsentAsker,
+                           public IIdfaService,
+                           public IGaidService,
+                           public Engine::Tracked {
 public:
     [[nodiscard]] virtual const CmpPreHookDel& CmpPreHook() const = 0;
     /// Takes any consumer that is `Engine::Tracked`, and updates it at once when there are answers already.
@@ -34,9 +39,9 @@ public:
     [[nodiscard]] virtual bool IsConsentHandled() const = 0;
 };
 
-/// Whether a consumer has something to apply: consent is handled, and is not the one that `lastIABString` remembers.
-/// If so, `lastIABString` remembers it from now on.
-[[nodiscard]] inline bool TakeNewConsent(const IIabConsentManager* manager, std::string& lastIABString) {
+/// Whether a consumer has something to apply: the manager is there, consent is handled, and is not the one that
+/// `lastIABString` remembers. If so, `lastIABString` remembers it from now on.
+[[nodiscard]] inline bool TakeNewConsent(const Engine::Ref<IIabConsentManager>& manager, std::string& lastIABString) {
     if (!manager || !manager->IsConsentHandled()) {
         return false;
     }

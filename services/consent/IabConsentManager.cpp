@@ -23,8 +23,10 @@ bool Logged(std::string_view question, bool answer) {
 }
 
 /// The mark of an event is saved at once, and a full disk must not keep a refusal from being applied.
-void TrackOnce(Tracker::ITrackerManager& tracker, const std::string& name) {
-    Log::Guard([&] { tracker.TrackEventOnce(name, {}); });
+void TrackOnce(const Engine::Ref<Tracker::ITrackerManager>& tracker, const std::string& name) {
+    if (tracker) {
+        Log::Guard([&] { tracker->TrackEventOnce(name, {}); });
+    }
 }
 
 void Require(bool isPresent, std::string_view part) {
@@ -99,7 +101,7 @@ void IabConsentManager::RequestAuthorizationTracking(Engine::Action callback) {
 }
 
 void IabConsentManager::HandleIdfaDone() {
-    TrackOnce(*tracker, fmt::format("iosTrackingStatus_{}", NameOf(GetAuthorizationTrackingStatus())));
+    TrackOnce(tracker, fmt::format("iosTrackingStatus_{}", NameOf(GetAuthorizationTrackingStatus())));
     Log::Info("IabConsentManager - HandleConsent() - Idfa handled");
     CheckPreHookCmp();
 }
@@ -129,10 +131,10 @@ void IabConsentManager::HandleEditComplete() {
 }
 
 void IabConsentManager::EndProcess() {
-    TrackOnce(*tracker, IsPurposesAccepted(MandatoryPurposes) ? "CMP_mandatory_permissions_accepted"
-                                                              : "CMP_missing_some_permissions");
+    TrackOnce(tracker, IsPurposesAccepted(MandatoryPurposes) ? "CMP_mandatory_permissions_accepted"
+                                                             : "CMP_missing_some_permissions");
     if (IsAllPurposeAccepted()) {
-        TrackOnce(*tracker, "CMP_all_purpose_accepted");
+        TrackOnce(tracker, "CMP_all_purpose_accepted");
     }
 
     const bool wasHandled = std::exchange(isConsentHandled, true);
@@ -173,8 +175,8 @@ IIabConsentManagerBuilder& Builder::UseCmpPreHook(CmpPreHookDel hook) {
     return *this;
 }
 
-IIabConsentManagerBuilder& Builder::UseTracker(Tracker::ITrackerManager& tracker) {
-    manager->tracker = &tracker;
+IIabConsentManagerBuilder& Builder::UseTracker(Engine::Ref<Tracker::ITrackerManager> tracker) {
+    manager->tracker = std::move(tracker);
     return *this;
 }
 
@@ -182,7 +184,7 @@ std::shared_ptr<IIabConsentManager> Builder::Build() {
     Require(manager->iabConsentService != nullptr, "iab consent service");
     Require(manager->idfaService != nullptr, "idfa service");
     Require(manager->gaidService != nullptr, "gaid service");
-    Require(manager->tracker != nullptr, "tracker");
+    Require(static_cast<bool>(manager->tracker), "tracker");
     if (!manager->cmpPreHook) {
         manager->cmpPreHook = [](const auto& proceed) { proceed(true); };
     }

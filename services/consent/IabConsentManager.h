@@ -21,14 +21,14 @@ public:
     virtual IIabConsentManagerBuilder& UseIdfaService(std::shared_ptr<IIdfaService> service) = 0;
     virtual IIabConsentManagerBuilder& UseGaidService(std::shared_ptr<IGaidService> service) = 0;
     virtual IIabConsentManagerBuilder& UseCmpPreHook(CmpPreHookDel hook) = 0;
-    /// The tracker must outlive the manager.
-    virtual IIabConsentManagerBuilder& UseTracker(Tracker::ITrackerManager& tracker) = 0;
+    /// The once-only events go nowhere after the tracker has gone.
+    virtual IIabConsentManagerBuilder& UseTracker(Engine::Ref<Tracker::ITrackerManager> tracker) = 0;
     /// Throws when anything but the pre-hook is missing.
     [[nodiscard]] virtual std::shared_ptr<IIabConsentManager> Build() = 0;
 };
 
 /// Runs the consent step of the start-up, and passes every later change on to the consumers.
-class IabConsentManager final : public IIabConsentManager, public Engine::Tracked {
+class IabConsentManager final : public IIabConsentManager {
 public:
     class IabConsentManagerBuilder;
 
@@ -66,7 +66,7 @@ private:
     std::shared_ptr<IIabConsentService> iabConsentService;
     std::shared_ptr<IIdfaService> idfaService;
     std::shared_ptr<IGaidService> gaidService;
-    Tracker::ITrackerManager* tracker = nullptr;
+    Engine::Ref<Tracker::ITrackerManager> tracker;
     CmpPreHookDel cmpPreHook;
     bool isConsentHandled = false;
     std::vector<Engine::Ref<IConsentRequirable>> consentRequirableItems;
@@ -79,7 +79,7 @@ public:
     IIabConsentManagerBuilder& UseIdfaService(std::shared_ptr<IIdfaService> service) override;
     IIabConsentManagerBuilder& UseGaidService(std::shared_ptr<IGaidService> service) override;
     IIabConsentManagerBuilder& UseCmpPreHook(CmpPreHookDel hook) override;
-    IIabConsentManagerBuilder& UseTracker(Tracker::ITrackerManager& tracker) override;
+    IIabConsentManagerBuilder& UseTracker(Engine::Ref<Tracker::ITrackerManager> tracker) override;
     [[nodiscard]] std::shared_ptr<IIabConsentManager> Build() override;
 
 private:

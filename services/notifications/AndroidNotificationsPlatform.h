@@ -20,10 +20,10 @@ public:
     Engine::Routine RequestNotificationPermission() override;
     [[nodiscard]] std::shared_ptr<IGameNotification> CreateNotification() override;
     void ScheduleNotification(IGameNotification& notification) override;
-    void CancelNotification(int id) override { center.CancelScheduled(id); }
-    void DismissNotification(int id) override { center.CancelDisplayed(id); }
-    void CancelAllScheduledNotifications() override { center.CancelAllScheduled(); }
-    void DismissAllDisplayedNotifications() override { center.CancelAllDisplayed(); }
+    void CancelNotification(int id) override { center->CancelScheduled(id); }
+    void DismissNotification(int id) override { center->CancelDisplayed(id); }
+    void CancelAllScheduledNotifications() override { center->CancelAllScheduled(); }
+    void DismissAllDisplayedNotifications() override { center->CancelAllDisplayed(); }
     [[nodiscard]] std::shared_ptr<IGameNotification> GetLastNotification() override;
     void OnForeground() override {}
     void OnBackground() override {}
@@ -31,7 +31,7 @@ public:
     std::string DefaultChannelId;
 
 private:
-    Platform::INotificationCenter& center;
+    std::shared_ptr<Platform::INotificationCenter> center;
     Engine::Subscription received;
 };
 

@@ -14,6 +14,11 @@ namespace {
 constexpr std::string_view userProfileQueryFormat = "me?fields={0}";
 constexpr std::string_view DifferentUserError = "User logged in as different Facebook user.";
 
+/// Looked up at each use, like the other SDKs, so that the manager never holds one that has been replaced.
+Platform::ISocialSdk& Sdk() {
+    return Platform::Current<Platform::ISocialSdk>();
+}
+
 /// What the answer lacks stays as it was.
 void ReadProfile(const Engine::ValueMap& answer, FacebookProfileData& profile) {
     for (const auto& [name, value] : answer) {
@@ -31,11 +36,20 @@ void ReadProfile(const Engine::ValueMap& answer, FacebookProfileData& profile) {
 
 } // namespace
 
-FacebookManager::FacebookManager(Consent::IIabConsentManager* iabConsentManager, Tracker::ITrackerManager* tracker)
-    : sdk(Platform::Current<Platform::ISocialSdk>()), iabConsentManager(iabConsentManager), tracker(tracker) {
-    if (!iabConsentManager) {
+FacebookManager::FacebookManager(Engine::Ref<Consent::IIabConsentManager> iabConsentManager,
+                                 Engine::Ref<Tracker::ITrackerManager> tracker)
+    : iabConsentManager(std::move(iabConsentManager)), tracker(std::move(tracker)) {
+    if (!this->iabConsentManager) {
         Log::Warning("FacebookManager - iabConsentManager is null");
     }
+}
+
+bool FacebookManager::IsInitialized() const {
+    return Sdk().IsInitialized();
+}
+
+bool FacebookManager::IsLoggedIn() const {
+    return Sdk().CurrentAccessToken().has_value();
 }
 
 void FacebookManager::Initialize(const Engine::Action& callback) {
@@ -43,12 +57,12 @@ void FacebookManager::Initialize(const Engine::Action& callback) {
         iabConsentManager->Register(*this);
     }
     const Engine::Action finish = callback ? callback : [] {};
-    if (sdk.IsInitialized()) {
-        sdk.ActivateApp();
+    if (Sdk().IsInitialized()) {
+        Sdk().ActivateApp();
         finish();
         return;
     }
-    sdk.Init(Engine::Bind(this, [this, finish] {
+    Sdk().Init(Engine::Bind(this, [this, finish] {
         OnInitDone();
         finish();
     }));
@@ -57,60 +71,60 @@ void FacebookManager::Initialize(const Engine::Action& callback) {
 void FacebookManager::Login(const std::vector<std::string>& scopeList, const std::string& userProfileFields) {
     userProfileQuery =
         fmt::format(userProfileQueryFormat, Engine::Text::IsBlank(userProfileFields) ? "email" : userProfileFields);
-    sdk.LogInWithReadPermissions(scopeList, Engine::Bind(this, &FacebookManager::OnFBLogin));
+    Sdk().LogInWithReadPermissions(scopeList, Engine::Bind(this, &FacebookManager::OnFBLogin));
 }
 
 void FacebookManager::GetMyProfile(const Engine::Action& callback) {
     if (userProfileQuery.empty()) {
         return;
     }
-    sdk.GraphGet(userProfileQuery, Engine::Bind(this, [this, callback](const Result& result) {
-                     OnGetMyProfile(result);
-                     if (callback) {
-                         callback();
-                     }
-                 }));
+    Sdk().GraphGet(userProfileQuery, Engine::Bind(this, [this, callback](const Result& result) {
+                       OnGetMyProfile(result);
+                       if (callback) {
+                           callback();
+                       }
+                   }));
 }
 
 void FacebookManager::Logout() {
     if (IsLoggedIn()) {
-        sdk.LogOut();
+        Sdk().LogOut();
         OnLogout.Raise();
         Track("facebook/logout");
     }
 }
 
 std::string FacebookManager::GetFuid() const {
-    const auto token = sdk.CurrentAccessToken();
+    const auto token = Sdk().CurrentAccessToken();
     return token ? token->userId : "";
 }
 
 std::string FacebookManager::GetAccessToken() const {
-    const auto token = sdk.CurrentAccessToken();
+    const auto token = Sdk().CurrentAccessToken();
     return token ? token->tokenString : "";
 }
 
 void FacebookManager::UpdateConsent() {
-    if (!sdk.IsInitialized() || !Consent::TakeNewConsent(iabConsentManager, lastIABString)) {
+    if (!Sdk().IsInitialized() || !Consent::TakeNewConsent(iabConsentManager, lastIABString)) {
         return;
     }
     const bool hasConsent = iabConsentManager->IsPurposesAccepted(Consent::IabPurpose::Advertising);
     using Options = std::vector<std::string>;
-    sdk.SetDataProcessingOptions(hasConsent ? Options() : Options{"LDU"}, 0, 0);
-    sdk.SetAutoLogAppEventsEnabled(hasConsent);
-    sdk.SetAdvertiserIdCollectionEnabled(hasConsent);
+    Sdk().SetDataProcessingOptions(hasConsent ? Options() : Options{"LDU"}, 0, 0);
+    Sdk().SetAutoLogAppEventsEnabled(hasConsent);
+    Sdk().SetAdvertiserIdCollectionEnabled(hasConsent);
     Log::Info("FacebookManager - UpdateIABConsent() - hasConsent={}", hasConsent);
 }
 
 void FacebookManager::OnInitDone() {
-    if (!sdk.IsInitialized()) {
+    if (!Sdk().IsInitialized()) {
         Track("FB_init_failure");
         Log::Info("FacebookManager - Init() - Failed to Initialize the Facebook SDK");
         return;
     }
     Log::Info("FacebookManager - Init() - Initialize the Facebook SDK : OK");
     UpdateConsent();
-    sdk.ActivateApp();
+    Sdk().ActivateApp();
 }
 
 void FacebookManager::OnFBLogin(const Result& result) {

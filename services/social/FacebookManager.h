@@ -29,8 +29,9 @@ public:
     using OnFbProfileFetchedDelegate =
         Engine::Event<const std::string&, const std::optional<Utilities::FacebookProfileData>&>;
 
-    /// Either may be null; what is given must outlive the manager.
-    FacebookManager(Consent::IIabConsentManager* iabConsentManager, Tracker::ITrackerManager* tracker);
+    /// Either may be empty. Without a consent manager no consent is applied, and without a tracker nothing is reported.
+    FacebookManager(Engine::Ref<Consent::IIabConsentManager> iabConsentManager,
+                    Engine::Ref<Tracker::ITrackerManager> tracker);
 
     /// `callback` runs whether or not the SDK starts.
     void Initialize(const Engine::Action& callback);
@@ -39,8 +40,8 @@ public:
     void GetMyProfile(const Engine::Action& callback = {});
     void Logout();
 
-    [[nodiscard]] bool IsInitialized() const { return sdk.IsInitialized(); }
-    [[nodiscard]] bool IsLoggedIn() const { return sdk.CurrentAccessToken().has_value(); }
+    [[nodiscard]] bool IsInitialized() const;
+    [[nodiscard]] bool IsLoggedIn() const;
     /// Both are empty while nobody is logged in.
     [[nodiscard]] std::string GetFuid() const;
     [[nodiscard]] std::string GetAccessToken() const;
@@ -59,11 +60,10 @@ private:
     void OnGetMyProfile(const Platform::ISocialSdk::Result& result);
     void Track(const std::string& name, const Engine::ValueMap& parameters = {});
 
-    Platform::ISocialSdk& sdk;
     Utilities::FacebookProfileData profile;
     std::string userProfileQuery;
-    Consent::IIabConsentManager* iabConsentManager;
-    Tracker::ITrackerManager* tracker;
+    Engine::Ref<Consent::IIabConsentManager> iabConsentManager;
+    Engine::Ref<Tracker::ITrackerManager> tracker;
     std::string lastIABString;
 };
 

@@ -38,8 +38,8 @@ std::optional<ConfigValues> ReadSettings(std::string_view json) {
 }
 
 void PlayWith(const ConfigValues& values) {
-    static Talvek::Utilities::ManagedTimeProvider clock;
-    const auto remote = std::make_shared<RemoteConfigManager>(clock, nullptr);
+    const auto remote =
+        std::make_shared<RemoteConfigManager>(std::make_shared<Talvek::Utilities::ManagedTimeProvider>(), nullptr);
     remote->AddSource(std::make_shared<Testing::RemoteValues>(values));
     RemoteConfigManager::SetInstance(remote);
 

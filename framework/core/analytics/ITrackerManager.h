@@ -4,12 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Ref.h"
 #include "framework/core/analytics/ITracker.h"
 
 namespace Talvek::Tracker {
 
-/// The one door to analytics, which hands each call to every back-end.
-class ITrackerManager : public ITracker {
+/// The one door to analytics, which hands each call to every back-end. Services keep it by `Engine::Ref`.
+class ITrackerManager : public ITracker, public Engine::Tracked {
 public:
     [[nodiscard]] bool IsLogEnabled() const { return isLogEnabled; }
     void SetIsLogEnabled(bool value) { isLogEnabled = value; }

@@ -6,9 +6,8 @@
 namespace Talvek::Utilities::TalvekTracker {
 
 Tracker::ITrackerManager& Instance() {
-    static const ManagedTimeProvider clock;
-    static Tracker::TrackerManager instance(Persistence::PersistenceServices::PreferencesPersistenceManager(), clock,
-                                            true);
+    static Tracker::TrackerManager instance(Persistence::PersistenceServices::SharedPreferencesPersistenceManager(),
+                                            std::make_shared<ManagedTimeProvider>(), true);
     return instance;
 }
 

@@ -23,9 +23,9 @@ std::int32_t StableHash(std::string_view text) {
 
 } // namespace
 
-TrackerManager::TrackerManager(Persistence::IPersistenceManager& persistenceManager,
-                               const Utilities::ITimeProvider& timeProvider, bool isLogEnabled)
-    : persistenceManager(persistenceManager), timeProvider(timeProvider) {
+TrackerManager::TrackerManager(std::shared_ptr<Persistence::IPersistenceManager> persistenceManager,
+                               std::shared_ptr<const Utilities::ITimeProvider> timeProvider, bool isLogEnabled)
+    : persistenceManager(std::move(persistenceManager)), timeProvider(std::move(timeProvider)) {
     SetIsLogEnabled(isLogEnabled);
 }
 
@@ -69,7 +69,7 @@ float TrackerManager::TrackTimer(const std::string& name, float time) {
         return 0;
     }
     if (const auto timer = timers.extract(name)) {
-        time = static_cast<float>(Engine::TotalSeconds(timeProvider.Now() - timer.mapped()));
+        time = static_cast<float>(Engine::TotalSeconds(timeProvider->Now() - timer.mapped()));
     }
     FanOut(fmt::format("TrackerManager - TrackTimer() {} {:.2f}s", name, time),
            [&](ITracker& tracker) { tracker.TrackTimer(name, time); });
@@ -98,7 +98,7 @@ void TrackerManager::AddTracker(std::shared_ptr<ITracker> tracker) {
 
 void TrackerManager::StartTimer(const std::string& name) {
     if (!name.empty()) {
-        timers[name] = timeProvider.Now();
+        timers[name] = timeProvider->Now();
     }
 }
 
@@ -108,9 +108,9 @@ void TrackerManager::CancelTimer(const std::string& name) {
 
 void TrackerManager::TrackEventOnce(const std::string& name, const Engine::ValueMap& parameters) {
     const std::string key = fmt::format("__track_{0}_once__", name);
-    if (persistenceManager.GetData<std::string>(key, "0") != "1") {
+    if (persistenceManager->GetData<std::string>(key, "0") != "1") {
         TrackEvent(name, parameters);
-        persistenceManager.Set(key, "1");
+        persistenceManager->Set(key, "1");
     }
 }
 

@@ -12,8 +12,8 @@ namespace Talvek::Tracker {
 /// nothing.
 class TrackerManager : public ITrackerManager {
 public:
-    TrackerManager(Persistence::IPersistenceManager& persistenceManager, const Utilities::ITimeProvider& timeProvider,
-                   bool isLogEnabled);
+    TrackerManager(std::shared_ptr<Persistence::IPersistenceManager> persistenceManager,
+                   std::shared_ptr<const Utilities::ITimeProvider> timeProvider, bool isLogEnabled);
 
     /// Throws: only a back-end has an id.
     [[nodiscard]] std::string TrackerId() const override;
@@ -37,8 +37,8 @@ public:
 private:
     void FanOut(const std::string& logLine, const std::function<void(ITracker&)>& send) const;
 
-    Persistence::IPersistenceManager& persistenceManager;
-    const Utilities::ITimeProvider& timeProvider;
+    std::shared_ptr<Persistence::IPersistenceManager> persistenceManager;
+    std::shared_ptr<const Utilities::ITimeProvider> timeProvider;
     std::vector<std::shared_ptr<ITracker>> trackers;
     std::map<std::string, Engine::DateTime> timers;
     std::map<std::string, std::string> userProperties;

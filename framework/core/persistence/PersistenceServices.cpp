@@ -66,8 +66,12 @@ const ITexture2DSerializer& Texture2DSerializer() {
 }
 
 IPersistenceManager& PreferencesPersistenceManager() {
+    return *SharedPreferencesPersistenceManager();
+}
+
+std::shared_ptr<IPersistenceManager> SharedPreferencesPersistenceManager() {
     static const auto manager = CreatePreferencesPersistenceManager();
-    return *manager;
+    return manager;
 }
 
 IPersistenceManager& RamPersistenceManager() {

@@ -27,6 +27,8 @@ const ITexture2DSerializer& Texture2DSerializer();
 
 /// JSON values in the preference store, under their keys as they stand.
 IPersistenceManager& PreferencesPersistenceManager();
+/// The same manager, for a holder that keeps it.
+std::shared_ptr<IPersistenceManager> SharedPreferencesPersistenceManager();
 IPersistenceManager& RamPersistenceManager();
 
 std::shared_ptr<IPersistenceManager> CreatePreferencesPersistenceManager(const std::string& dataPath = {},

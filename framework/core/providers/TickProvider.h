@@ -42,7 +42,7 @@ private:
 };
 
 /// Ticks only when it is told to.
-class FakeTickProvider : public ITickProvider {
+class FakeTickProvider : public ITickProvider, public Engine::Tracked {
 public:
     FakeTickProvider() : ITickProvider(0) {}
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/base/Ref.h"
+
 namespace Talvek::Utilities {
 
 /// Tells whether this version of the application counts as ready for sale.
-class IAppReadyForSaleChecker {
+class IAppReadyForSaleChecker : public Engine::Tracked {
 public:
     virtual ~IAppReadyForSaleChecker() = default;
 

@@ -19,8 +19,8 @@ RemoteConfigManager& RemoteConfigManager::Instance() {
     if (replacement) {
         return *replacement;
     }
-    static Utilities::ManagedTimeProvider clock;
-    static RemoteConfigManager instance(clock, &Utilities::EngineTickProvider::Instance());
+    static RemoteConfigManager instance(std::make_shared<Utilities::ManagedTimeProvider>(),
+                                        Utilities::EngineTickProvider::Instance());
     return instance;
 }
 
@@ -28,14 +28,16 @@ void RemoteConfigManager::SetInstance(std::shared_ptr<RemoteConfigManager> manag
     replacement = std::move(manager);
 }
 
-RemoteConfigManager::RemoteConfigManager(Utilities::ITimeProvider& timeProvider, Utilities::ITickProvider* tickProvider)
-    : timeProvider(&timeProvider) {
-    SetTickProvider(tickProvider);
+RemoteConfigManager::RemoteConfigManager(std::shared_ptr<Utilities::ITimeProvider> timeProvider,
+                                         Engine::Ref<Utilities::ITickProvider> tickProvider)
+    : timeProvider(std::move(timeProvider)) {
+    SetTickProvider(std::move(tickProvider));
 }
 
-void RemoteConfigManager::SetTickProvider(Utilities::ITickProvider* value) {
-    tickProvider = value;
-    tick = value ? value->OnTick.Subscribe(this, &RemoteConfigManager::HandleTick) : Engine::Subscription();
+void RemoteConfigManager::SetTickProvider(Engine::Ref<Utilities::ITickProvider> value) {
+    tickProvider = std::move(value);
+    tick =
+        tickProvider ? tickProvider->OnTick.Subscribe(this, &RemoteConfigManager::HandleTick) : Engine::Subscription();
 }
 
 void RemoteConfigManager::AddSource(std::shared_ptr<IRemoteConfigSource> source, bool isPriorityHigh) {

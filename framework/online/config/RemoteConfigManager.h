@@ -28,15 +28,17 @@ public:
     static void SetInstance(std::shared_ptr<RemoteConfigManager> manager);
     static inline bool DebugLogsEnabled = true;
 
-    /// Both providers must outlive their use. Without a tick provider nothing times out or is fetched again.
-    RemoteConfigManager(Utilities::ITimeProvider& timeProvider, Utilities::ITickProvider* tickProvider);
+    /// The clock is shared with the caller. Without a tick provider, or once it has gone, nothing times out or is
+    /// fetched again.
+    RemoteConfigManager(std::shared_ptr<Utilities::ITimeProvider> timeProvider,
+                        Engine::Ref<Utilities::ITickProvider> tickProvider);
     RemoteConfigManager(const RemoteConfigManager&) = delete;
     RemoteConfigManager& operator=(const RemoteConfigManager&) = delete;
 
     [[nodiscard]] Utilities::ITimeProvider& TimeProvider() const { return *timeProvider; }
-    void SetTimeProvider(Utilities::ITimeProvider& value) { timeProvider = &value; }
-    [[nodiscard]] Utilities::ITickProvider* TickProvider() const { return tickProvider; }
-    void SetTickProvider(Utilities::ITickProvider* value);
+    void SetTimeProvider(std::shared_ptr<Utilities::ITimeProvider> value) { timeProvider = std::move(value); }
+    [[nodiscard]] const Engine::Ref<Utilities::ITickProvider>& TickProvider() const { return tickProvider; }
+    void SetTickProvider(Engine::Ref<Utilities::ITickProvider> value);
 
     /// A source of high priority is asked before all that are there already.
     void AddSource(std::shared_ptr<IRemoteConfigSource> source, bool isPriorityHigh = false);
@@ -108,8 +110,8 @@ private:
     void DispatchInitCallback(bool success);
     void ReportUnreadable(const std::exception& error, const std::type_info& type) const;
 
-    Utilities::ITimeProvider* timeProvider;
-    Utilities::ITickProvider* tickProvider = nullptr;
+    std::shared_ptr<Utilities::ITimeProvider> timeProvider;
+    Engine::Ref<Utilities::ITickProvider> tickProvider;
     Engine::Subscription tick;
     std::vector<std::shared_ptr<IRemoteConfigSource>> sources;
     std::vector<std::shared_ptr<Fetchable>> fetchableSources;

@@ -50,12 +50,12 @@ std::shared_ptr<IIabConsentManager> MakeConsentManager() {
         .Build();
 }
 
-std::shared_ptr<IAdService> MakeAdService(IIabConsentManager& consent,
+std::shared_ptr<IAdService> MakeAdService(Engine::Ref<IIabConsentManager> consent,
                                           Engine::Ref<INoInternetDisplayer> noInternetDisplayer) {
     const auto& remote = RemoteConfigManager::Instance();
     const bool isRewardedFirst = remote.GetValue("LoadRewardedFirst", "N") == "Y";
     return AdService::Builder(std::make_shared<Adapters::MaxNetworkAdapter>(AdapterSettings(remote)))
-        .UseIabConsentManager(consent)
+        .UseIabConsentManager(std::move(consent))
         .WithFetchPriority(isRewardedFirst ? FetchPriority::RewardedFirst : FetchPriority::InterstitialFirst)
         .SetAppReadyForSale(ApplicationManager::Instance(), {false, false, false, true}, /*shouldDisplayMREC=*/false,
                             /*shouldDisplayBanner=*/true)

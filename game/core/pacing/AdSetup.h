@@ -10,9 +10,9 @@
 namespace Zelto::AdSetup {
 
 [[nodiscard]] std::shared_ptr<Talvek::Consent::IIabConsentManager> MakeConsentManager();
-/// Starts the SDK. The consent manager must outlive the service.
+/// Starts the SDK.
 [[nodiscard]] std::shared_ptr<Talvek::SimpleAds::IAdService> MakeAdService(
-    Talvek::Consent::IIabConsentManager& consent,
+    Engine::Ref<Talvek::Consent::IIabConsentManager> consent,
     Engine::Ref<Talvek::SimpleAds::INoInternetDisplayer> noInternetDisplayer);
 
 } // namespace Zelto::AdSetup

@@ -21,6 +21,8 @@ struct QuizProgression {
 struct Quiz {
     [[nodiscard]] bool IsPayable() const { return Cost.Amount > 0; }
     [[nodiscard]] bool IsClassic() const { return !IsPayable() && !IsBonus && !IsPremium; }
+    /// Only a classic quiz has a level to be named by; any other is shown under its own title.
+    [[nodiscard]] bool GoesByTitle() const { return !IsClassic(); }
     [[nodiscard]] bool HasBeenBought() const { return PersistentData && PersistentData->HasBeenBought; }
 
     /// A quiz without questions is completed.

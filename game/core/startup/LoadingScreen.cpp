@@ -60,7 +60,7 @@ void InitializeGameAnalytics() {
     if (Remote().GetValue("UseGameAnalytics", true)) {
         StartTracker(std::make_shared<Tracker::GameAnalyticsTracker>(
             TalvekTracker::Instance(), &Services::IabConsentManager(),
-            Persistence::PersistenceServices::PreferencesPersistenceManager(),
+            Persistence::PersistenceServices::SharedPreferencesPersistenceManager(),
             Tracker::GameAnalyticsTrackerConfig{.IsUsingILRD = true}));
     }
 }

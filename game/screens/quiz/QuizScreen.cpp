@@ -50,7 +50,7 @@ void QuizScreen::OnEnter() {
 }
 
 void QuizScreen::ShowName(const Quiz& quiz) {
-    const bool hasOwnTitle = !quiz.IsClassic();
+    const bool hasOwnTitle = quiz.GoesByTitle();
     quizNameLocalizeText->SetEnabled(!hasOwnTitle);
     if (hasOwnTitle) {
         quizNameText->SetText(Engine::Label::Escape(quiz.Title));

@@ -19,8 +19,8 @@ namespace {
 constexpr float DelayBeforeBarMoves = 0.3F;
 
 std::string TitleOf(const Quiz& quiz) {
-    return quiz.IsClassic() ? Talvek::Localization::Localize("gameScreen.quiz.title", std::to_string(quiz.Level))
-                            : Engine::Label::Escape(quiz.Title);
+    return quiz.GoesByTitle() ? Engine::Label::Escape(quiz.Title)
+                              : Talvek::Localization::Localize("gameScreen.quiz.title", std::to_string(quiz.Level));
 }
 
 } // namespace

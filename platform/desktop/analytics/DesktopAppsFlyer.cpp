@@ -1,7 +1,5 @@
 #include "platform/desktop/analytics/DesktopAppsFlyer.h"
 
-#include <algorithm>
-#include <array>
 #include <utility>
 
 #include "engine/base/Record.h"
@@ -15,12 +13,9 @@ namespace Platform::Desktop {
 
 namespace {
 
-bool MayMeasure() {
-    constexpr std::array Purposes{1, 7, 8, 10};
-    return std::ranges::all_of(Purposes, [](int purpose) {
-        return Current<IConsentPlatform>().PurposeConsentStatus(purpose).value_or(false);
-    });
-}
+/// The number under which the consent platform keeps this SDK's own answer. The desktop's platform has one answer for
+/// every vendor, so any number serves.
+constexpr int VendorId = 1;
 
 } // namespace
 
@@ -55,10 +50,12 @@ void DesktopAppsFlyer::GenerateUserInviteLink(const Texts& parameters) {
 }
 
 void DesktopAppsFlyer::Write(std::string_view call, const Engine::ValueMap& details) {
-    // Nobody tells this SDK when the player changes an answer, so it looks each time. An answer given in the settings
-    // counts outside the GDPR's regions too.
-    if (readsConsentPlatform || Current<IConsentPlatform>().PurposeConsentStatus(1).has_value()) {
-        journal.SetConsent(MayMeasure());
+    // Nobody tells this SDK when the player changes an answer, so it looks each time, at its own answer as a vendor:
+    // which purposes that takes is the consent platform's business. An answer given in the settings counts outside the
+    // GDPR's regions too.
+    const auto answer = Current<IConsentPlatform>().VendorConsentStatus(VendorId);
+    if (readsConsentPlatform || answer) {
+        journal.SetConsent(answer.value_or(false));
     }
     journal.Write(call, details);
 }

@@ -34,39 +34,39 @@ AdError ToAdError(int code) {
 } // namespace
 
 MaxNetworkAdapter::MaxNetworkAdapter(Settings settings)
-    : sdk(Platform::Current<Platform::IAdSdk>()), settings(std::move(settings)) {
-    sdk.SetSdkKey(this->settings.SdkKey);
+    : sdk(Platform::Shared<Platform::IAdSdk>()), settings(std::move(settings)) {
+    sdk->SetSdkKey(this->settings.SdkKey);
     if (!Engine::Text::IsBlank(this->settings.UserId)) {
-        sdk.SetUserId(this->settings.UserId);
+        sdk->SetUserId(this->settings.UserId);
     }
-    sdk.SetVerboseLogging(this->settings.VerboseLogging);
+    sdk->SetVerboseLogging(this->settings.VerboseLogging);
 }
 
 void MaxNetworkAdapter::Initialize() {
     if (isInitialized || std::exchange(isInitializing, true)) {
         return;
     }
-    sdk.OnSdkInitialized.Connect(*this, [this](Platform::IAdSdk::Configuration configuration) {
+    sdk->OnSdkInitialized.Connect(*this, [this](Platform::IAdSdk::Configuration configuration) {
         isInitializing = false;
         isInitialized = true;
         OnInitialized.Raise(configuration.isSuccessfullyInitialized);
     });
-    FollowLoads(sdk.Interstitial(), AdFormat::Interstitial, nextInterstitialAdInfo);
-    FollowLoads(sdk.Rewarded(), AdFormat::Rewarded, nextRewardedAdInfo);
+    FollowLoads(sdk->Interstitial(), AdFormat::Interstitial, nextInterstitialAdInfo);
+    FollowLoads(sdk->Rewarded(), AdFormat::Rewarded, nextRewardedAdInfo);
     FollowDisplays();
 
     std::vector adUnitIds{settings.InterstitialAdUnitId, settings.RewardedAdUnitId, settings.BannerAdUnitId,
                           settings.MRecAdUnitId};
     std::erase(adUnitIds, "");
-    sdk.InitializeSdk(adUnitIds);
+    sdk->InitializeSdk(adUnitIds);
 }
 
 void MaxNetworkAdapter::FetchInterstitial() {
-    sdk.Interstitial().Load(settings.InterstitialAdUnitId);
+    sdk->Interstitial().Load(settings.InterstitialAdUnitId);
 }
 
 bool MaxNetworkAdapter::IsInterstitialReady() const {
-    return nextInterstitialAdInfo && sdk.Interstitial().IsReady(settings.InterstitialAdUnitId);
+    return nextInterstitialAdInfo && sdk->Interstitial().IsReady(settings.InterstitialAdUnitId);
 }
 
 double MaxNetworkAdapter::GetNextInterstitialRevenue() const {
@@ -75,15 +75,15 @@ double MaxNetworkAdapter::GetNextInterstitialRevenue() const {
 
 void MaxNetworkAdapter::DisplayInterstitial(const std::string& placementName) {
     nextInterstitialAdInfo.reset();
-    sdk.Interstitial().Show(settings.InterstitialAdUnitId, placementName);
+    sdk->Interstitial().Show(settings.InterstitialAdUnitId, placementName);
 }
 
 void MaxNetworkAdapter::FetchRewarded() {
-    sdk.Rewarded().Load(settings.RewardedAdUnitId);
+    sdk->Rewarded().Load(settings.RewardedAdUnitId);
 }
 
 bool MaxNetworkAdapter::IsRewardedReady() const {
-    return nextRewardedAdInfo && sdk.Rewarded().IsReady(settings.RewardedAdUnitId);
+    return nextRewardedAdInfo && sdk->Rewarded().IsReady(settings.RewardedAdUnitId);
 }
 
 double MaxNetworkAdapter::GetNextRewardedRevenue() const {
@@ -93,47 +93,47 @@ double MaxNetworkAdapter::GetNextRewardedRevenue() const {
 void MaxNetworkAdapter::DisplayRewarded(const std::string& placementName) {
     nextRewardedAdInfo.reset();
     rewardReceived = false;
-    sdk.Rewarded().Show(settings.RewardedAdUnitId, placementName);
+    sdk->Rewarded().Show(settings.RewardedAdUnitId, placementName);
 }
 
 void MaxNetworkAdapter::CreateBanner() {
-    sdk.Banner().Create(settings.BannerAdUnitId, settings.BannerPosition);
+    sdk->Banner().Create(settings.BannerAdUnitId, settings.BannerPosition);
     HideBanner();
 }
 
 void MaxNetworkAdapter::ShowBanner(const std::string& placementName) {
-    sdk.Banner().SetPlacement(settings.BannerAdUnitId, placementName);
-    sdk.Banner().Show(settings.BannerAdUnitId);
+    sdk->Banner().SetPlacement(settings.BannerAdUnitId, placementName);
+    sdk->Banner().Show(settings.BannerAdUnitId);
 }
 
 void MaxNetworkAdapter::HideBanner() {
-    sdk.Banner().Hide(settings.BannerAdUnitId);
+    sdk->Banner().Hide(settings.BannerAdUnitId);
 }
 
 void MaxNetworkAdapter::DestroyBanner() {
-    sdk.Banner().Destroy(settings.BannerAdUnitId);
+    sdk->Banner().Destroy(settings.BannerAdUnitId);
 }
 
 void MaxNetworkAdapter::CreateMRec() {
-    sdk.MRec().Create(settings.MRecAdUnitId, settings.MRecPosition);
+    sdk->MRec().Create(settings.MRecAdUnitId, settings.MRecPosition);
     HideMRec();
 }
 
 void MaxNetworkAdapter::ShowMRec(const std::string& placementName) {
-    sdk.MRec().SetPlacement(settings.MRecAdUnitId, placementName);
-    sdk.MRec().Show(settings.MRecAdUnitId);
+    sdk->MRec().SetPlacement(settings.MRecAdUnitId, placementName);
+    sdk->MRec().Show(settings.MRecAdUnitId);
 }
 
 void MaxNetworkAdapter::HideMRec() {
-    sdk.MRec().Hide(settings.MRecAdUnitId);
+    sdk->MRec().Hide(settings.MRecAdUnitId);
 }
 
 void MaxNetworkAdapter::DestroyMRec() {
-    sdk.MRec().Destroy(settings.MRecAdUnitId);
+    sdk->MRec().Destroy(settings.MRecAdUnitId);
 }
 
 void MaxNetworkAdapter::UpdateConsent(bool hasConsent) {
-    sdk.SetPrivacy({.hasUserConsent = hasConsent, .isAgeRestrictedUser = false, .doNotSell = true});
+    sdk->SetPrivacy({.hasUserConsent = hasConsent, .isAgeRestrictedUser = false, .doNotSell = true});
 }
 
 void MaxNetworkAdapter::FollowLoads(Platform::IFullscreenAds& ads, AdFormat format,
@@ -147,12 +147,12 @@ void MaxNetworkAdapter::FollowLoads(Platform::IFullscreenAds& ads, AdFormat form
 
 void MaxNetworkAdapter::FollowDisplays() {
     const auto completeInterstitial = [this] { OnInterstitialComplete.Raise(); };
-    sdk.Interstitial().OnHidden.Connect(*this, completeInterstitial);
-    sdk.Interstitial().OnDisplayFailed.Connect(*this, completeInterstitial);
+    sdk->Interstitial().OnHidden.Connect(*this, completeInterstitial);
+    sdk->Interstitial().OnDisplayFailed.Connect(*this, completeInterstitial);
 
-    sdk.Rewarded().OnRewardReceived.Connect(*this, [this] { rewardReceived = true; });
-    sdk.Rewarded().OnHidden.Connect(*this, [this] { OnRewardedComplete.Raise(rewardReceived); });
-    sdk.Rewarded().OnDisplayFailed.Connect(*this, [this] { OnRewardedComplete.Raise(false); });
+    sdk->Rewarded().OnRewardReceived.Connect(*this, [this] { rewardReceived = true; });
+    sdk->Rewarded().OnHidden.Connect(*this, [this] { OnRewardedComplete.Raise(rewardReceived); });
+    sdk->Rewarded().OnDisplayFailed.Connect(*this, [this] { OnRewardedComplete.Raise(false); });
 }
 
 } // namespace Talvek::SimpleAds::Adapters

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -56,7 +57,7 @@ private:
     void FollowLoads(Platform::IFullscreenAds& ads, AdFormat format, std::optional<Platform::AdInfo>& nextAdInfo);
     void FollowDisplays();
 
-    Platform::IAdSdk& sdk;
+    std::shared_ptr<Platform::IAdSdk> sdk;
     Settings settings;
     bool isInitialized = false;
     bool isInitializing = false;

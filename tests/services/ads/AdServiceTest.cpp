@@ -16,7 +16,7 @@ using Platform::Desktop::AdCard;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-struct Game : Utilities::IAppReadyForSaleChecker, INoInternetDisplayer, Engine::Tracked {
+struct Game : Utilities::IAppReadyForSaleChecker, INoInternetDisplayer {
     [[nodiscard]] bool IsAppReadyForSale() const override { return isReadyForSale; }
     void Display() override { showsNotice = true; }
     void Hide() override { showsNotice = false; }
@@ -229,6 +229,32 @@ TEST_F(AdServiceTest, ThinsAdsOutAndPaysEveryRewardWhileNotReadyForSale) {
     TapOn({"CloseAd"});
     AskInterstitial();
     EXPECT_THAT(answers, ElementsAre("done", "done", "paid", "paid", "done"));
+}
+
+TEST_F(AdServiceTest, CountsAsReadyForSaleOnceTheCheckerHasGone) {
+    auto checker = std::make_unique<Game>();
+    checker->isReadyForSale = false;
+    ads = AdService::Builder(MaxAdapter())
+              .UseIabConsentManager(*consent)
+              .WithFetchPriority(FetchPriority::Both)
+              .SetAppReadyForSale(*checker, {false}, false, true)
+              .Build();
+    consent->HandleConsent({});
+    Frames(2);
+    checker.reset();
+
+    AskInterstitial();
+    EXPECT_THAT(answers, IsEmpty());
+    TapOn({"CloseAd"});
+    EXPECT_THAT(answers, ElementsAre("done"));
+}
+
+TEST_F(AdServiceTest, KeepsTheSdkThatItStartedWhenAnotherIsInstalled) {
+    Start();
+    Platform::Desktop::Install({});
+    AskInterstitial();
+    TapOn({"CloseAd"});
+    EXPECT_THAT(answers, ElementsAre("done"));
 }
 
 TEST_F(AdServiceTest, ShowsABannerOnlyWhenAsked) {

@@ -48,7 +48,8 @@ public:
     void Restart() {
         Platform::Desktop::Install({});
         consent.reset();
-        analytics.emplace(preferences, clock, true);
+        analytics.emplace(Persistence::PersistenceServices::SharedPreferencesPersistenceManager(),
+                          std::make_shared<Utilities::ManagedTimeProvider>(), true);
         consent = Consent::IabConsentManager::IabConsentManagerBuilder()
                       .UseIabConsentService(std::make_shared<Consent::MaxIabConsentService>())
                       .UseIdfaService(std::make_shared<Consent::MaxIdfaService>())
@@ -109,8 +110,8 @@ public:
         analytics->TrackError(name);
     }
 
-    Persistence::IPersistenceManager& preferences = Persistence::PersistenceServices::PreferencesPersistenceManager();
-    Utilities::ManagedTimeProvider clock;
+    std::shared_ptr<Persistence::IPersistenceManager> preferences =
+        Persistence::PersistenceServices::SharedPreferencesPersistenceManager();
     std::optional<TrackerManager> analytics;
     std::shared_ptr<Consent::IIabConsentManager> consent;
 };
@@ -227,12 +228,14 @@ TEST_F(BackEndsTest, ARefusalStopsWhatDependsOnItEvenWhatWasSentBefore) {
     Answer(AllBut(10));
     Send("withdrawn");
 
-    for (const char* event : {"buffered", "undecided", "refused"}) {
+    for (const char* event : {"buffered", "undecided"}) {
         EXPECT_THAT(JournalsThatHave(event), ElementsAre("crashlytics")) << event;
     }
+    // The attribution SDK goes by its own answer as a vendor, which one refused purpose does not withdraw.
+    EXPECT_THAT(JournalsThatHave("refused"), ElementsAre("crashlytics", "appsflyer"));
     EXPECT_THAT(JournalsThatHave("granted"), testing::SizeIs(4));
     EXPECT_THAT(JournalsThatHave("first_launch"), IsEmpty());
-    EXPECT_THAT(JournalsThatHave("withdrawn"), IsEmpty());
+    EXPECT_THAT(JournalsThatHave("withdrawn"), ElementsAre("appsflyer"));
 }
 
 TEST_F(BackEndsTest, ARefusalInTheSettingsCountsOutsideTheGdprToo) {

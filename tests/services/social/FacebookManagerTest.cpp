@@ -66,6 +66,21 @@ TEST_F(FacebookManagerTest, JournalsNothingUntilAdvertisingIsAccepted) {
     EXPECT_THAT(Journal(), HasSubstr("activateApp"));
 }
 
+TEST_F(FacebookManagerTest, OutlivesItsConsentManagerItsTrackerAndItsSdk) {
+    auto shortLived = std::make_unique<EventNames>();
+    manager.emplace(consent.get(), shortLived.get());
+    consent.reset();
+    shortLived.reset();
+    Script().loginError = "No network.";
+
+    manager->Initialize([this] { ++completions; });
+    Frames(2);
+    manager->Login({}, "");
+    EXPECT_EQ(completions, 1);
+    EXPECT_TRUE(manager->IsInitialized());
+    EXPECT_EQ(log.Take("OnFBLogin() - error="), 1);
+}
+
 TEST_F(FacebookManagerTest, CompletesAFailedStartAndRefusesToLogIn) {
     Script().starts = false;
     Start();

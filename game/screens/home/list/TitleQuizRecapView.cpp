@@ -7,7 +7,7 @@ namespace Zelto {
 void TitleQuizRecapView::SetQuiz(const Quiz& quiz, bool isLocked) const {
     SetTexts(quiz);
     quizTitleTMP->SetColor(isLocked ? lockedColor : defaultTitleColor);
-    quizSubtitleTMP->SetColor(isLocked && !quiz.IsClassic() ? lockedBonusSubtitleColor : defaultSubtitleColor);
+    quizSubtitleTMP->SetColor(isLocked && quiz.GoesByTitle() ? lockedBonusSubtitleColor : defaultSubtitleColor);
     subtitleBackgroundImage->SetColor(isLocked && quiz.IsBonus ? lockedColor : defaultSubtitleBackgroundColor);
 }
 
@@ -19,14 +19,14 @@ void TitleQuizRecapView::OnCreate() {
 
 void TitleQuizRecapView::SetTexts(const Quiz& quiz) const {
     using Talvek::Localization::Localize;
-    if (quiz.IsClassic()) {
-        const auto [completed, count, fraction] = quiz.GetProgression();
-        quizTitleTMP->SetText(Localize("homeScreen.quizrecapview.level", quiz.Level));
-        quizSubtitleTMP->SetText(Localize("homeScreen.quizrecapview.progression", completed, count, fraction));
-    } else {
+    if (quiz.GoesByTitle()) {
         quizTitleTMP->SetText(
             Localize(quiz.IsBonus ? "homeScreen.quizrecapview.bonus.title" : "homeScreen.quizrecapview.payable.title"));
         quizSubtitleTMP->SetText(Engine::Label::Escape(quiz.Title));
+    } else {
+        const auto [completed, count, fraction] = quiz.GetProgression();
+        quizTitleTMP->SetText(Localize("homeScreen.quizrecapview.level", quiz.Level));
+        quizSubtitleTMP->SetText(Localize("homeScreen.quizrecapview.progression", completed, count, fraction));
     }
 }
 

@@ -37,8 +37,8 @@ public:
 
     std::vector<std::string> calls;
     std::shared_ptr<Recorder> recorder = std::make_shared<Recorder>("", calls);
-    Utilities::FakeTimeProvider clock{StartTime()};
-    TrackerManager manager{Persistence::PersistenceServices::PreferencesPersistenceManager(), clock, true};
+    std::shared_ptr<Utilities::FakeTimeProvider> clock = std::make_shared<Utilities::FakeTimeProvider>(StartTime());
+    TrackerManager manager{Persistence::PersistenceServices::SharedPreferencesPersistenceManager(), clock, true};
 };
 
 TEST_F(TrackerManagerTest, LogsEachNamedCallAndHandsItToEachBackEndOnceInOrder) {
@@ -63,9 +63,9 @@ TEST_F(TrackerManagerTest, SendsAUserPropertyOnlyWhenItsTextChanges) {
 
 TEST_F(TrackerManagerTest, ARunningTimerReplacesTheCallersTimeOnce) {
     manager.StartTimer("load");
-    clock.Add(5s);
+    clock->Add(5s);
     manager.StartTimer("load");
-    clock.Add(1500ms);
+    clock->Add(1500ms);
     EXPECT_EQ(manager.TrackTimer("load", 9), 1.5F);
     manager.TrackTimer("load", 9);
     manager.StartTimer("load");
@@ -78,7 +78,7 @@ TEST_F(TrackerManagerTest, ARunningTimerReplacesTheCallersTimeOnce) {
 TEST_F(TrackerManagerTest, AOnceOnlyEventStaysSentAfterARestart) {
     manager.TrackEventOnce("first");
     const auto freshStore = Persistence::PersistenceServices::CreatePreferencesPersistenceManager();
-    TrackerManager restarted(*freshStore, clock, false);
+    TrackerManager restarted(freshStore, clock, false);
     restarted.AddTracker(recorder);
     restarted.TrackEventOnce("first");
 

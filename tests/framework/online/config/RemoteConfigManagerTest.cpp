@@ -47,13 +47,13 @@ public:
     }
 
     void Pass(Engine::TimeSpan span) {
-        clock.Add(span);
+        clock->Add(span);
         ticks.FakeTick();
     }
 
-    Utilities::FakeTimeProvider clock{StartTime()};
+    std::shared_ptr<Utilities::FakeTimeProvider> clock = std::make_shared<Utilities::FakeTimeProvider>(StartTime());
     Utilities::FakeTickProvider ticks;
-    RemoteConfigManager manager{clock, &ticks};
+    RemoteConfigManager manager{clock, ticks};
     std::shared_ptr<ScriptedSource> source = std::make_shared<ScriptedSource>();
     std::vector<bool> results;
 };
@@ -165,6 +165,19 @@ TEST_F(RemoteConfigManagerTest, ASourceIsFetchedAgainAtItsInterval) {
     manager.SetFetchInterval(*source, 60);
     Pass(60s);
     EXPECT_EQ(source->fetches, 3);
+}
+
+TEST_F(RemoteConfigManagerTest, KeepsItsClockAndGoesOnWithoutItsTickProvider) {
+    std::optional<Utilities::FakeTickProvider> shortLived(std::in_place);
+    RemoteConfigManager alone(std::make_shared<Utilities::FakeTimeProvider>(StartTime()), *shortLived);
+    shortLived.reset();
+    alone.AddSource(source);
+    alone.Initialize([this](bool success) { results.push_back(success); }, 10);
+    source->Answer(true);
+
+    EXPECT_FALSE(alone.TickProvider());
+    EXPECT_THAT(results, ElementsAre(true));
+    EXPECT_EQ(source->fetches, 1);
 }
 
 } // namespace

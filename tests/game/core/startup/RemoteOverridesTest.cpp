@@ -13,8 +13,8 @@ using testing::ElementsAre;
 class RemoteOverridesTest : public Testing::EngineTest {
 protected:
     void Apply(Talvek::RemoteConfig::ConfigValues values) {
-        Talvek::Utilities::ManagedTimeProvider time;
-        Talvek::RemoteConfig::RemoteConfigManager remote(time, nullptr);
+        Talvek::RemoteConfig::RemoteConfigManager remote(std::make_shared<Talvek::Utilities::ManagedTimeProvider>(),
+                                                         nullptr);
         remote.AddSource(std::make_shared<Testing::RemoteValues>(std::move(values)));
         ApplyRemoteOverrides(config, remote);
     }
