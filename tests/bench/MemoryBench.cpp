@@ -2,11 +2,14 @@
 
 #include "engine/scene/Time.h"
 #include "engine/system/media/Audio.h"
+#include "engine/system/storage/Files.h"
+#include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/loop/FrameLoop.h"
 #include "tests/bench/Measure.h"
 #include "tests/bench/Stage.h"
 #include "tests/bench/WholeGame.h"
 #include "tools/driver/Player.h"
+#include "tools/driver/Sight.h"
 
 namespace Testing {
 namespace {
@@ -56,10 +59,77 @@ Comparison LatePeakAgainstEarlyOne() {
     return {after200, after50};
 }
 
+/// A picture of the size that the content host serves, which no other quiz shares.
+std::string DistinctPicture(int number) {
+    constexpr int Side = 640;
+    std::vector<std::uint8_t> pixels(std::size_t{Side} * Side * 4);
+    for (int y = 0; y < Side; ++y) {
+        for (int x = 0; x < Side; ++x) {
+            std::uint8_t* pixel = &pixels[(std::size_t{Side} * y + x) * 4];
+            pixel[0] = static_cast<std::uint8_t>(x + number);
+            pixel[1] = static_cast<std::uint8_t>(y * 3 + number * 7);
+            pixel[2] = static_cast<std::uint8_t>((x ^ y) + number * 13);
+            pixel[3] = 255;
+        }
+    }
+    return Texture(Side, Side, std::move(pixels)).EncodePng();
+}
+
+/// That many one-question quizzes, each with a picture of its own on the game's server.
+void SetPictureQuizzes(WholeGame& game, int quizCount) {
+    std::vector<Zelto::QuizDto> quizzes;
+    quizzes.reserve(quizCount);
+    for (int id = 0; id < quizCount; ++id) {
+        const std::string picture = fmt::format("quiz-{}.png", id);
+        Files::Write(game.options.pack / "ZNQ/contents" / picture, DistinctPicture(id), Files::Durability::Cached);
+        Zelto::QuestionDto question = MakeQuestion(id * 100, {"Red fox"});
+        question.ImageFileName = picture;
+        quizzes.push_back({.Id = id, .Title = fmt::format("Topic {}", id), .UnlockStarsCount = id});
+        quizzes.back().Questions.push_back(std::move(question));
+    }
+    game.SetContent(std::move(quizzes));
+}
+
+/// Scrolls the home list to its end and back, half a cell at a time, letting each picture in sight arrive.
+double ScrollingPeakMegabytes(int quizCount) {
+    constexpr float Step = 160;
+    constexpr float PictureLimit = 10;
+    WholeGame game;
+    SetPictureQuizzes(game, quizCount);
+    game.Start();
+    auto& view = *Tools::Sight().Find("[Screen] Home")->GetInChildren<ScrollView>();
+    Stage stage;
+    const auto rest = [&] {
+        game.driver->Frame();
+        if (!game.driver->RunUntil([&] { return !game.driver->Shows("Placeholder"); }, PictureLimit)) {
+            throw std::runtime_error("A preview did not arrive");
+        }
+        stage.Draw();
+    };
+    view.SetOffset({0, 0});
+    rest();
+    for (float offset = Step; offset < view.MaxOffset().y + Step; offset += Step) {
+        view.SetOffset({0, offset});
+        rest();
+    }
+    for (float offset = view.MaxOffset().y - Step; offset > -Step; offset -= Step) {
+        view.SetOffset({0, offset});
+        rest();
+    }
+    return PeakMegabytes();
+}
+
+Comparison LongListAgainstShortOne() {
+    return {InOwnProcess([] { return ScrollingPeakMegabytes(500); }),
+            InOwnProcess([] { return ScrollingPeakMegabytes(10); })};
+}
+
 } // namespace
 
 std::vector<Target> MemoryTargets() {
-    return {{"memory/peak", 1, PeakAgainstBareWindow, "MB"}, {"memory/level", 1.05, LatePeakAgainstEarlyOne, "MB"}};
+    return {{"memory/peak", 1, PeakAgainstBareWindow, "MB"},
+            {"memory/level", 1.05, LatePeakAgainstEarlyOne, "MB"},
+            {"memory/long-list", 1.1, LongListAgainstShortOne, "MB"}};
 }
 
 } // namespace Testing

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -23,6 +24,8 @@ public:
     [[nodiscard]] int Width() const { return width; }
     [[nodiscard]] int Height() const { return height; }
     [[nodiscard]] std::span<const std::uint8_t> Pixels() const { return pixels; }
+    /// The memory that it holds: its pixels, and the bytes that it was decoded from.
+    [[nodiscard]] std::size_t Bytes() const { return pixels.size() + encoded.size(); }
 
     /// A texture that was decoded from the same format hands those bytes back, which costs nothing.
     [[nodiscard]] std::string EncodePng() const;

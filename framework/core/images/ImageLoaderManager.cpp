@@ -1,6 +1,7 @@
 #include "framework/core/images/ImageLoaderManager.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/base/Url.h"
 #include "framework/core/extensions/StringExtension.h"
@@ -117,12 +118,21 @@ bool ImageLoaderManager::LoadFromCache(const ImageLoadingData& item) {
     return true;
 }
 
-Engine::Sprite ImageLoaderManager::FindInMemory(const ImageLoadingData& item) const {
+Engine::Sprite ImageLoaderManager::FindInMemory(const ImageLoadingData& item) {
+    const auto take = [&](SpritesByHash& cache) -> CachedSprite* {
+        const auto found = cache.find(item.Hash);
+        return found == cache.end() ? nullptr : &found->second;
+    };
     const auto permanent = permanentSpritesByNameSpace.find(item.PermanentNamespace);
-    if (permanent != permanentSpritesByNameSpace.end() && permanent->second.contains(item.Hash)) {
-        return permanent->second.at(item.Hash);
+    CachedSprite* cached = permanent == permanentSpritesByNameSpace.end() ? nullptr : take(permanent->second);
+    if (!cached) {
+        cached = take(sprites);
     }
-    return sprites.contains(item.Hash) ? sprites.at(item.Hash) : Engine::Sprite();
+    if (!cached) {
+        return {};
+    }
+    cached->lastUse = ++uses;
+    return cached->sprite;
 }
 
 Engine::TexturePtr ImageLoaderManager::ReadFromDisk(const ImageLoadingData& item) const {
@@ -173,9 +183,45 @@ void ImageLoaderManager::WriteToDisk(const ImageLoadingData& item, const Utiliti
 
 Engine::Sprite ImageLoaderManager::Keep(const ImageLoadingData& item, Engine::TexturePtr texture,
                                         std::string_view origin) {
+    TrimIdleSprites();
     texture->SetName(std::string(origin) + item.Url);
     SpritesByHash& cache = item.IsLoadedPermanently ? permanentSpritesByNameSpace[item.PermanentNamespace] : sprites;
-    return cache[item.Hash] = {std::move(texture)};
+    return (cache[item.Hash] = {.sprite = {std::move(texture)}, .lastUse = ++uses}).sprite;
+}
+
+void ImageLoaderManager::TrimIdleSprites() {
+    // A texture that only its cache entry holds is on no image, and so on no screen.
+    struct Idle {
+        SpritesByHash* cache;
+        SpritesByHash::iterator entry;
+        std::int64_t bytes;
+    };
+    std::vector<Idle> idle;
+    std::int64_t idleBytes = 0;
+    const auto collect = [&](SpritesByHash& cache) {
+        for (auto entry = cache.begin(); entry != cache.end(); ++entry) {
+            if (const Engine::TexturePtr& texture = entry->second.sprite.texture; texture.use_count() == 1) {
+                const auto bytes = static_cast<std::int64_t>(texture->Bytes());
+                idle.push_back({&cache, entry, bytes});
+                idleBytes += bytes;
+            }
+        }
+    };
+    collect(sprites);
+    for (auto& [space, cache] : permanentSpritesByNameSpace) {
+        collect(cache);
+    }
+    if (idleBytes <= IdleBytesBudget) {
+        return;
+    }
+    std::ranges::sort(idle, {}, [](const Idle& each) { return each.entry->second.lastUse; });
+    for (const auto& [cache, entry, bytes] : idle) {
+        if (idleBytes <= IdleBytesBudget) {
+            break;
+        }
+        idleBytes -= bytes;
+        cache->erase(entry);
+    }
 }
 
 } // namespace Talvek::Persistence

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <memory>
@@ -22,6 +23,9 @@ class ITexture2DPersistenceManager;
 class ImageLoaderManager : public Engine::Tracked {
 public:
     static constexpr std::string_view IMAGE_LOADER_REPOSITORY = "images_repository";
+    /// The memory that the caches keep for pictures that nothing shows. Past it, the least recently used give
+    /// way; a permanent one comes back from the disk when it is asked for again.
+    static constexpr std::int64_t IdleBytesBudget = std::int64_t{4} << 20;
 
     /// Builds the manager that is `Instance` from now on, in place of any earlier one.
     static ImageLoaderManager& Create(std::shared_ptr<ITexture2DPersistenceManager> texture2DPersistenceManager,
@@ -54,16 +58,21 @@ private:
         bool IsLoadedPermanently = false;
         std::string PermanentNamespace;
     };
-    using SpritesByHash = std::map<std::string, Engine::Sprite>;
+    struct CachedSprite {
+        Engine::Sprite sprite;
+        std::uint64_t lastUse = 0;
+    };
+    using SpritesByHash = std::map<std::string, CachedSprite>;
 
     void CheckDequeue();
     bool LoadFromCache(const ImageLoadingData& item);
-    [[nodiscard]] Engine::Sprite FindInMemory(const ImageLoadingData& item) const;
+    [[nodiscard]] Engine::Sprite FindInMemory(const ImageLoadingData& item);
     [[nodiscard]] Engine::TexturePtr ReadFromDisk(const ImageLoadingData& item) const;
     void Download(const ImageLoadingData& item);
     void OnTextureDownloaded(const ImageLoadingData& item, const Utilities::WebRequest& download);
     void WriteToDisk(const ImageLoadingData& item, const Utilities::WebRequest& download) const;
     Engine::Sprite Keep(const ImageLoadingData& item, Engine::TexturePtr texture, std::string_view origin);
+    void TrimIdleSprites();
 
     std::shared_ptr<ITexture2DPersistenceManager> diskCache;
     int maxConcurrentImageLoads;
@@ -75,6 +84,7 @@ private:
     std::map<std::string, std::string> hashByUrl;
     std::deque<ImageLoadingData> imagesQueue;
     int currentImageLoadCount = 0;
+    std::uint64_t uses = 0;
 };
 
 } // namespace Talvek::Persistence

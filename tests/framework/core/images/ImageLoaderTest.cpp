@@ -1,5 +1,7 @@
 #include "framework/core/images/ImageLoader.h"
 
+#include <span>
+
 #include "engine/system/storage/Files.h"
 #include "framework/core/extensions/StringExtension.h"
 #include "framework/core/images/ImageLoaderManager.h"
@@ -81,6 +83,30 @@ TEST_F(ImageLoaderTest, APermanentPictureOutlivesItsLoaders) {
     Frames();
 
     EXPECT_THAT(Origin(Show("/a")), HasSubstr("[WebRequest]_"));
+}
+
+TEST_F(ImageLoaderTest, PermanentPicturesThatNothingShowsGiveWayPastTheBudgetAndComeBackFromTheDisk) {
+    // Each takes a little more than half of the budget, so two out of sight are one too many.
+    constexpr int Width = 1024;
+    constexpr int Height = 512;
+    static_assert(std::int64_t{Width} * Height * 4 * 2 == ImageLoaderManager::IdleBytesBudget);
+    const std::string large = Picture(Width, Height)->EncodePng();
+    const std::vector<std::string> paths{"/1", "/2", "/3", "/4"};
+    for (const std::string& path : paths) {
+        server.On(path, {.body = large, .contentType = "image/png"});
+    }
+    const auto permanent = [](ImageLoader& loader) { loader.IsLoadedPermanently = true; };
+    Show("/1", permanent);
+    Frames(3);
+    for (const std::string& path : std::span(paths).subspan(1)) {
+        Show(path, permanent).Object().Destroy();
+        Frames(3);
+    }
+
+    EXPECT_EQ(Origin(Show("/2", permanent)), "[Persistence]_" + server.Url("/2"));
+    EXPECT_EQ(Origin(Show("/4", permanent)), "[WebRequest]_" + server.Url("/4"));
+    EXPECT_EQ(Origin(Show("/1")), "[WebRequest]_" + server.Url("/1")) << "a picture on screen never gives way";
+    EXPECT_EQ(server.Requests().size(), paths.size());
 }
 
 TEST_F(ImageLoaderTest, ANewUrlShowsNeitherTheOldPictureNorALateOne) {
