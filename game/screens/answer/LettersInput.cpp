@@ -35,6 +35,13 @@ void LettersInput::Show() {
     VKeyboard::Open(inputText, Talvek::VKeyboard::VKeyboardLayoutType::LowerLetter, false);
 }
 
+void LettersInput::Resume() const {
+    using enum Talvek::VKeyboard::VKeyboardState;
+    if (VKeyboard::State() == Closed || VKeyboard::State() == Closing) {
+        VKeyboard::Open(inputText, Talvek::VKeyboard::VKeyboardLayoutType::LowerLetter, true);
+    }
+}
+
 void LettersInput::Hide() {
     VKeyboard::Close(false);
 }
