@@ -1,5 +1,8 @@
 #include "framework/ui/keyboard/VKeyboardInputNavigation.h"
 
+#include <algorithm>
+#include <array>
+
 #include "framework/ui/keyboard/VKeyboard.h"
 #include "framework/ui/keyboard/VKeyboardReach.h"
 
@@ -20,7 +23,8 @@ void VKeyboardInputNavigation::OnUpdate() {
     if (const std::string& typed = Engine::Input::TypedText(); !typed.empty() && typed != " ") {
         steering = false;
     }
-    if (VKeyboard::State() != VKeyboardState::Opened || !currentKey || !IsWithinReach(*VKeyboard::Instance())) {
+    if (VKeyboard::State() != VKeyboardState::Opened || !currentKey || !IsAnyOfItsKeysMoving() ||
+        !IsWithinReach(*VKeyboard::Instance())) {
         return;
     }
     if (WasPressed(rightKeyCode)) {
@@ -53,6 +57,12 @@ void VKeyboardInputNavigation::OnUpdate() {
     } else if (WasPressed(submitKeyCode)) {
         VKeyboard::Instance()->Submit();
     }
+}
+
+bool VKeyboardInputNavigation::IsAnyOfItsKeysMoving() const {
+    return std::ranges::any_of(std::array{rightKeyCode, leftKeyCode, upKeyCode, downKeyCode, applyKeyCode, eraseKeyCode,
+                                          closeKeyCode, submitKeyCode},
+                               [](Engine::Key key) { return WasPressed(key) || WasReleased(key); });
 }
 
 void VKeyboardInputNavigation::FollowLayout(VKeyboardLayoutType type) {

@@ -30,6 +30,9 @@ private:
     void OnUpdate() override;
     void OnDisable() override { keyboardEvents = {}; }
 
+    /// Whether a press or a release in this frame is one of its keys, before the dearer look at what covers the
+    /// keyboard.
+    [[nodiscard]] bool IsAnyOfItsKeysMoving() const;
     void FollowLayout(VKeyboardLayoutType type);
     [[nodiscard]] Engine::Ref<VKey> DefaultKey() const;
     void Steer(const Engine::Ref<VKey>& key);
