@@ -105,33 +105,32 @@ Renderer::Upload Renderer::Send(const Texture& texture) const {
     return upload;
 }
 
-// Without a graphics card, drawing the whole window costs several milliseconds. A frame that changes little, such as
-// the blink of a caret, is drawn only where it changed, over a copy of the last frame that is kept in a texture; what
-// the window shows after a swap cannot be relied on.
+// Without a graphics card, drawing the whole window costs several milliseconds. A frame that differs little from the
+// last still one, such as at the blink of a caret, is a copy of that frame, kept in a texture, with the changed box
+// drawn over it; what the window shows after a swap cannot be relied on.
 void Renderer::Draw(const DrawList& list) {
     const Vec2 size = OutputSize();
     const auto pixels = static_cast<std::int64_t>(size.x) * static_cast<std::int64_t>(size.y);
-    const std::optional<PixelBox> area = ChangedArea(shown, list, pixels / SmallChangeShare);
-    shown = list;
+    const std::optional<PixelBox> area = ChangedArea(recorded, list, pixels / SmallChangeShare);
     if (!area || !Keep(size)) {
         // While the screen moves, the copy would only take memory.
         kept.reset();
         keptIsCurrent = false;
         DrawWhole(list, nullptr);
+        recorded = list;
         return;
     }
-    if (std::exchange(keptIsCurrent, true)) {
-        Redraw(list, *area);
-    } else {
+    if (!std::exchange(keptIsCurrent, true)) {
         DrawWhole(list, kept.get());
+        recorded = list;
     }
     SDL_SetRenderTarget(device.get(), nullptr);
     SDL_RenderSetClipRect(device.get(), nullptr);
     SDL_RenderCopy(device.get(), kept.get(), nullptr, nullptr);
+    Redraw(list, *area);
 }
 
 void Renderer::Redraw(const DrawList& list, const PixelBox& area) {
-    SDL_SetRenderTarget(device.get(), kept.get());
     if (!IsEmpty(area)) {
         const SDL_Rect rect = ToRect(area);
         const auto [red, green, blue, alpha] = Pack(DrawList::Background);

@@ -29,7 +29,7 @@ private:
 
     [[nodiscard]] Upload Send(const Texture& texture) const;
     void Draw(const DrawList& list);
-    /// Draws the part of `list` that lies within `area` over the last frame, which `kept` holds.
+    /// Draws the part of `list` that lies within `area` over what the window holds.
     void Redraw(const DrawList& list, const PixelBox& area);
     /// Draws all of `list` into `target`, the window itself when that is null.
     void DrawWhole(const DrawList& list, SDL_Texture* target);
@@ -41,8 +41,9 @@ private:
     std::unique_ptr<SDL_Renderer, Release> device;
     bool accelerated = false;
     TextureCache<Upload> uploads;
-    /// The last frame drawn, and, while the frames since have changed little, a copy of its pixels.
-    DrawList shown;
+    /// The frame that `kept` holds the pixels of, while the frames since have changed little from it; else the last
+    /// one.
+    DrawList recorded;
     Upload kept;
     bool keptIsCurrent = false;
 };
