@@ -38,7 +38,8 @@ void LettersInput::Show() {
 void LettersInput::Resume() const {
     using enum Talvek::VKeyboard::VKeyboardState;
     if (VKeyboard::State() == Closed || VKeyboard::State() == Closing) {
-        VKeyboard::Open(inputText, Talvek::VKeyboard::VKeyboardLayoutType::LowerLetter, true);
+        // As when keyboard mode begins, so that no keystroke is lost to a slide.
+        VKeyboard::Open(inputText, Talvek::VKeyboard::VKeyboardLayoutType::LowerLetter, false);
     }
 }
 

@@ -116,7 +116,6 @@ TEST_F(AnswerAreaTest, EachBackKeyDoesOneThingAndTheKeyboardComesBackWithWhatWas
     EXPECT_EQ(Field(), "gi");
 
     driver->Tap("Field");
-    driver->Wait(1);
     EXPECT_EQ(VKeyboard::State(), Opened);
     EXPECT_EQ(Field(), "gi|");
     QuestionView::ShowNoLifePopup();
@@ -130,7 +129,6 @@ TEST_F(AnswerAreaTest, EachBackKeyDoesOneThingAndTheKeyboardComesBackWithWhatWas
     driver->Press(Key::Escape);
     driver->Wait(1);
     driver->Tap("Type");
-    driver->Wait(1);
     driver->Type("raffe");
     EXPECT_EQ(VKeyboard::OutputString(), "giraffe");
     driver->Press(Key::Escape);
