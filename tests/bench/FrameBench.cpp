@@ -173,7 +173,7 @@ std::vector<Target> FrameTargets() {
             {"still/home", 0.05, OnScreen(StillAgainstSliding, {})},
             {"still/quiz", 0.05, OnScreen(StillAgainstSliding, {"Quiz 1"})},
             {"still/question", 0.05, OnScreen(StillAgainstSliding, toQuestion)},
-            {"still/typing", 0.05, OnScreen(StillAgainstSliding, {"Quiz 1", "Question 1", "Type"})}};
+            {"still/typing", 0.03, OnScreen(StillAgainstSliding, {"Quiz 1", "Question 1", "Type"})}};
 }
 
 } // namespace Testing

@@ -1,11 +1,13 @@
 #include "engine/system/drawing/Renderer.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include <SDL.h>
 #include <fmt/format.h>
 #include <malloc.h>
 
+#include "engine/system/drawing/ChangedArea.h"
 #include "engine/system/drawing/Rasterizer.h"
 
 namespace Engine {
@@ -38,6 +40,24 @@ void KeepFreedMemory() {
     mallopt(M_MMAP_THRESHOLD, 16 * Megabyte);
 }
 
+SDL_Rect ToRect(const PixelBox& box) {
+    return {box.left, box.top, box.right - box.left, box.bottom - box.top};
+}
+
+PixelBox Overlap(const PixelBox& one, const PixelBox& other) {
+    return {.left = std::max(one.left, other.left),
+            .top = std::max(one.top, other.top),
+            .right = std::min(one.right, other.right),
+            .bottom = std::min(one.bottom, other.bottom)};
+}
+
+bool IsEmpty(const PixelBox& box) {
+    return box.left >= box.right || box.top >= box.bottom;
+}
+
+/// The share of the window up to which a change is drawn alone. Beyond it, drawing everything costs hardly more.
+constexpr std::int64_t SmallChangeShare = 4;
+
 } // namespace
 
 void Renderer::Release::operator()(SDL_Renderer* renderer) const {
@@ -68,12 +88,7 @@ Vec2 Renderer::OutputSize() const {
 
 void Renderer::Present(const DrawList& list) {
     if (accelerated) {
-        const auto [red, green, blue, alpha] = Pack(DrawList::Background);
-        SDL_SetRenderDrawColor(device.get(), red, green, blue, alpha);
-        SDL_RenderClear(device.get());
-        for (const DrawList::Batch& batch : list.Batches()) {
-            Submit(batch.state, list.Vertices(batch));
-        }
+        Draw(list);
     } else {
         // SDL's own fallback rounds vertices to whole pixels and does not filter, which ruins edges and text.
         SDL_RenderCopy(device.get(), Send(*Rasterize(list, OutputSize())).get(), nullptr, nullptr);
@@ -90,10 +105,86 @@ Renderer::Upload Renderer::Send(const Texture& texture) const {
     return upload;
 }
 
-void Renderer::Submit(const DrawList::State& state, std::span<const DrawList::Vertex> vertices) {
+// Without a graphics card, drawing the whole window costs several milliseconds. A frame that differs little from the
+// last still one, such as at the blink of a caret, is a copy of that frame, kept in a texture, with the changed box
+// drawn over it; what the window shows after a swap cannot be relied on.
+void Renderer::Draw(const DrawList& list) {
+    const Vec2 size = OutputSize();
+    const auto pixels = static_cast<std::int64_t>(size.x) * static_cast<std::int64_t>(size.y);
+    const std::optional<PixelBox> area = ChangedArea(recorded, list, pixels / SmallChangeShare);
+    if (!area || !Keep(size)) {
+        // While the screen moves, the copy would only take memory.
+        kept.reset();
+        keptIsCurrent = false;
+        DrawWhole(list, nullptr);
+        recorded = list;
+        return;
+    }
+    if (!std::exchange(keptIsCurrent, true)) {
+        DrawWhole(list, kept.get());
+        recorded = list;
+    }
+    SDL_SetRenderTarget(device.get(), nullptr);
+    SDL_RenderSetClipRect(device.get(), nullptr);
+    SDL_RenderCopy(device.get(), kept.get(), nullptr, nullptr);
+    Redraw(list, *area);
+}
+
+void Renderer::Redraw(const DrawList& list, const PixelBox& area) {
+    if (!IsEmpty(area)) {
+        const SDL_Rect rect = ToRect(area);
+        const auto [red, green, blue, alpha] = Pack(DrawList::Background);
+        SDL_RenderSetClipRect(device.get(), &rect);
+        SDL_SetRenderDrawBlendMode(device.get(), SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(device.get(), red, green, blue, alpha);
+        SDL_RenderFillRect(device.get(), &rect);
+    }
+    for (const DrawList::Batch& batch : list.Batches()) {
+        if (const PixelBox clip = Overlap(batch.state.clip, area); !IsEmpty(clip)) {
+            Submit(batch.state, list.Vertices(batch), clip);
+        } else if (batch.state.texture) {
+            // Still in use, so that it is not sent again later.
+            Uploaded(batch.state.texture);
+        }
+    }
+}
+
+void Renderer::DrawWhole(const DrawList& list, SDL_Texture* target) {
+    SDL_SetRenderTarget(device.get(), target);
+    const auto [red, green, blue, alpha] = Pack(DrawList::Background);
+    SDL_SetRenderDrawColor(device.get(), red, green, blue, alpha);
+    SDL_RenderClear(device.get());
+    for (const DrawList::Batch& batch : list.Batches()) {
+        Submit(batch.state, list.Vertices(batch), batch.state.clip);
+    }
+}
+
+bool Renderer::Keep(Vec2 size) {
+    const int width = static_cast<int>(size.x);
+    const int height = static_cast<int>(size.y);
+    int keptWidth = 0;
+    int keptHeight = 0;
+    if (kept && SDL_QueryTexture(kept.get(), nullptr, nullptr, &keptWidth, &keptHeight) == 0 && keptWidth == width &&
+        keptHeight == height) {
+        return true;
+    }
+    keptIsCurrent = false;
+    kept.reset(SDL_CreateTexture(device.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height));
+    if (kept) {
+        SDL_SetTextureBlendMode(kept.get(), SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(kept.get(), SDL_ScaleModeNearest);
+    }
+    return kept != nullptr;
+}
+
+SDL_Texture* Renderer::Uploaded(const TexturePtr& texture) {
+    return uploads.Get(texture, {}, texture->Width() * texture->Height(), [&] { return Send(*texture); }).get();
+}
+
+void Renderer::Submit(const DrawList::State& state, std::span<const DrawList::Vertex> vertices, const PixelBox& clip) {
     SDL_Texture* upload = nullptr;
     if (const TexturePtr& texture = state.texture) {
-        upload = uploads.Get(texture, {}, texture->Width() * texture->Height(), [&] { return Send(*texture); }).get();
+        upload = Uploaded(texture);
         if (!upload) {
             return;
         }
@@ -102,9 +193,8 @@ void Renderer::Submit(const DrawList::State& state, std::span<const DrawList::Ve
         SDL_SetRenderDrawBlendMode(device.get(), BlendMode(state.blended));
     }
 
-    const auto& [left, top, right, bottom] = state.clip;
-    const SDL_Rect clip{left, top, right - left, bottom - top};
-    SDL_RenderSetClipRect(device.get(), &clip);
+    const SDL_Rect rect = ToRect(clip);
+    SDL_RenderSetClipRect(device.get(), &rect);
 
     constexpr int Stride = sizeof(DrawList::Vertex);
     const DrawList::Vertex& first = vertices.front();

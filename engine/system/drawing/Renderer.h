@@ -28,11 +28,24 @@ private:
     using Upload = std::unique_ptr<SDL_Texture, Release>;
 
     [[nodiscard]] Upload Send(const Texture& texture) const;
-    void Submit(const DrawList::State& state, std::span<const DrawList::Vertex> vertices);
+    void Draw(const DrawList& list);
+    /// Draws the part of `list` that lies within `area` over what the window holds.
+    void Redraw(const DrawList& list, const PixelBox& area);
+    /// Draws all of `list` into `target`, the window itself when that is null.
+    void DrawWhole(const DrawList& list, SDL_Texture* target);
+    void Submit(const DrawList::State& state, std::span<const DrawList::Vertex> vertices, const PixelBox& clip);
+    /// Makes sure that `kept` has the window's size, and answers whether the driver can draw into it.
+    [[nodiscard]] bool Keep(Vec2 size);
+    SDL_Texture* Uploaded(const TexturePtr& texture);
 
     std::unique_ptr<SDL_Renderer, Release> device;
     bool accelerated = false;
     TextureCache<Upload> uploads;
+    /// The frame that `kept` holds the pixels of, while the frames since have changed little from it; else the last
+    /// one.
+    DrawList recorded;
+    Upload kept;
+    bool keptIsCurrent = false;
 };
 
 } // namespace Engine

@@ -1,6 +1,10 @@
 #include "framework/ui/keyboard/VKeyboardInputNavigation.h"
 
+#include <algorithm>
+#include <array>
+
 #include "framework/ui/keyboard/VKeyboard.h"
+#include "framework/ui/keyboard/VKeyboardReach.h"
 
 namespace Talvek::VKeyboard {
 
@@ -9,36 +13,56 @@ using Engine::Input::WasReleased;
 
 void VKeyboardInputNavigation::OnEnable() {
     keyboardEvents += VKeyboard::OnLayoutChanged.Subscribe(this, &VKeyboardInputNavigation::FollowLayout);
-    keyboardEvents += VKeyboard::OnClosed.Subscribe(this, [this] { savedKeys.clear(); });
+    keyboardEvents += VKeyboard::OnClosed.Subscribe(this, [this] {
+        savedKeys.clear();
+        steering = applying = false;
+    });
 }
 
 void VKeyboardInputNavigation::OnUpdate() {
-    if (VKeyboard::State() != VKeyboardState::Opened || !currentKey) {
+    if (const std::string& typed = Engine::Input::TypedText(); !typed.empty() && typed != " ") {
+        steering = false;
+    }
+    if (VKeyboard::State() != VKeyboardState::Opened || !currentKey || !IsAnyOfItsKeysMoving() ||
+        !IsWithinReach(*VKeyboard::Instance())) {
         return;
     }
     if (WasPressed(rightKeyCode)) {
-        Select(currentKey->RightKey());
+        Steer(currentKey->RightKey());
     } else if (WasPressed(leftKeyCode)) {
-        Select(currentKey->LeftKey());
+        Steer(currentKey->LeftKey());
     }
 
     if (WasPressed(upKeyCode)) {
-        Select(currentKey->UpKey());
+        Steer(currentKey->UpKey());
     } else if (WasPressed(downKeyCode)) {
-        Select(currentKey->DownKey());
+        Steer(currentKey->DownKey());
     } else if (WasPressed(applyKeyCode)) {
-        currentKey->OnPointerDown({});
+        // Otherwise the space bar is a space, which `VKeyboardTyping` types.
+        if ((applying = steering)) {
+            currentKey->OnPointerDown({});
+        }
     } else if (WasReleased(applyKeyCode)) {
-        currentKey->OnPointerUp({});
+        if (std::exchange(applying, false)) {
+            currentKey->OnPointerUp({});
+        }
     } else if (WasPressed(eraseKeyCode)) {
         eraseKey ? eraseKey->OnPointerDown({}) : VKeyboard::Instance()->Erase();
     } else if (WasReleased(eraseKeyCode) && eraseKey) {
         eraseKey->OnPointerUp({});
     } else if (WasPressed(closeKeyCode)) {
+        // The keyboard answers this press alone: the screen below would otherwise take it as its back key.
+        Engine::Input::Consume(closeKeyCode);
         VKeyboard::Close(true);
     } else if (WasPressed(submitKeyCode)) {
         VKeyboard::Instance()->Submit();
     }
+}
+
+bool VKeyboardInputNavigation::IsAnyOfItsKeysMoving() const {
+    return std::ranges::any_of(std::array{rightKeyCode, leftKeyCode, upKeyCode, downKeyCode, applyKeyCode, eraseKeyCode,
+                                          closeKeyCode, submitKeyCode},
+                               [](Engine::Key key) { return WasPressed(key) || WasReleased(key); });
 }
 
 void VKeyboardInputNavigation::FollowLayout(VKeyboardLayoutType type) {
@@ -60,6 +84,11 @@ Engine::Ref<VKey> VKeyboardInputNavigation::DefaultKey() const {
     }
     return currentLayout->GetLine(currentKey->Line()->Index())
         .GetNavigableKeyAtPosition(currentKey->Transform().LocalPosition().x);
+}
+
+void VKeyboardInputNavigation::Steer(const Engine::Ref<VKey>& key) {
+    steering = true;
+    Select(key);
 }
 
 void VKeyboardInputNavigation::Select(const Engine::Ref<VKey>& key) {

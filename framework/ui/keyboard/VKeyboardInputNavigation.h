@@ -7,10 +7,14 @@
 
 namespace Talvek::VKeyboard {
 
-/// Lets arrow keys or a remote control move a selection over the on-screen keyboard and press its keys.
+/// Lets arrow keys or a remote control move a selection over the on-screen keyboard and press its keys, while a finger
+/// could reach them too.
 class VKeyboardInputNavigation : public Engine::Component {
 public:
     [[nodiscard]] Engine::Ref<VKey> CurrentKey() const { return currentKey; }
+    /// From an arrow key until a character is typed or the keyboard closes. Only then does the space bar press the
+    /// selected key, so that a player who types on the computer's keyboard gets the spaces that they type.
+    [[nodiscard]] bool IsSteering() const { return steering; }
 
     Engine::Key rightKeyCode = Engine::Key::Right;
     Engine::Key leftKeyCode = Engine::Key::Left;
@@ -26,8 +30,12 @@ private:
     void OnUpdate() override;
     void OnDisable() override { keyboardEvents = {}; }
 
+    /// Whether a press or a release in this frame is one of its keys, before the dearer look at what covers the
+    /// keyboard.
+    [[nodiscard]] bool IsAnyOfItsKeysMoving() const;
     void FollowLayout(VKeyboardLayoutType type);
     [[nodiscard]] Engine::Ref<VKey> DefaultKey() const;
+    void Steer(const Engine::Ref<VKey>& key);
     void Select(const Engine::Ref<VKey>& key);
 
     Engine::Ref<VKeyboardLayout> currentLayout;
@@ -36,6 +44,9 @@ private:
     Engine::Ref<VKey> currentKey;
     Engine::Ref<VKey> eraseKey;
     std::map<VKeyboardLayoutType, Engine::Ref<VKey>> savedKeys;
+    bool steering = false;
+    /// The space bar went down on the selected key.
+    bool applying = false;
     Engine::Subscriptions keyboardEvents;
 };
 

@@ -2,9 +2,8 @@
 
 #include "engine/base/Text.h"
 #include "engine/system/input/Input.h"
-#include "engine/ui/controls/TextInput.h"
-#include "engine/ui/graphics/DrawOrder.h"
-#include "framework/ui/navigation/PopupView.h"
+#include "framework/ui/keyboard/VKeyboardInputNavigation.h"
+#include "framework/ui/keyboard/VKeyboardReach.h"
 
 namespace Talvek::VKeyboard {
 namespace {
@@ -26,20 +25,19 @@ void VKeyboardTyping::OnUpdate() {
     if (VKeyboard::State() != VKeyboardState::Opened) {
         return;
     }
-    if (const auto key = WantedKey(); key && IsWithinReach()) {
+    if (const auto key = WantedKey(); key && IsWithinReach(*keyboard)) {
         Press(*key);
     }
 }
 
 Ref<VKey> VKeyboardTyping::WantedKey() const {
-    if (Engine::Input::WasPressed(Engine::Key::Backspace)) {
-        return keyboard->GetCurrentLayout()->FindKeyWithBehaviour(VKeyBehaviour::Erase);
-    }
-    if (Engine::Input::WasPressed(Engine::Key::Return)) {
-        return keyboard->GetCurrentLayout()->FindKeyWithBehaviour(VKeyBehaviour::Submit);
-    }
     const std::string& typed = Engine::Input::TypedText();
     if (typed.empty()) {
+        return {};
+    }
+    // The space bar presses the selected key while the player steers with the arrows.
+    if (const auto* navigation = Object().Get<VKeyboardInputNavigation>();
+        typed == " " && navigation && navigation->IsSteering()) {
         return {};
     }
     for (const std::string& character : {typed, Engine::Text::ToLower(typed), Engine::Text::WithoutMarks(typed)}) {
@@ -56,15 +54,6 @@ Ref<VKey> VKeyboardTyping::KeyFor(const std::string& character) const {
         key = key ? key : layout->FindKeyThatWrites(character);
     }
     return key;
-}
-
-bool VKeyboardTyping::IsWithinReach() const {
-    if (Engine::TextInput::IsAnyFocused() || !Navigation::PopupView::AllPopups().empty()) {
-        return false;
-    }
-    // Whatever would stop a finger, such as a tutorial or an advertisement, stops the typing too.
-    const auto hits = Engine::HitTest(keyboard->layoutContainer->Transform().WorldRect().Center());
-    return !hits.empty() && hits.front()->IsWithin(Object());
 }
 
 } // namespace Talvek::VKeyboard

@@ -7,7 +7,8 @@
 
 namespace Talvek::VKeyboard {
 
-/// Lets the computer's keyboard press the keys of the open on-screen keyboard, while nothing covers it.
+/// Lets the characters typed on the computer's keyboard press the keys of the open on-screen keyboard, while nothing
+/// covers it. Its other keys are `VKeyboardInputNavigation`'s.
 class VKeyboardTyping : public Engine::Component {
 private:
     void OnCreate() override { keyboard = Object().Require<VKeyboard>(); }
@@ -15,7 +16,6 @@ private:
 
     [[nodiscard]] Engine::Ref<VKey> WantedKey() const;
     [[nodiscard]] Engine::Ref<VKey> KeyFor(const std::string& character) const;
-    [[nodiscard]] bool IsWithinReach() const;
 
     Engine::Ref<VKeyboard> keyboard;
 };

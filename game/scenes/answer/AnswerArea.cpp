@@ -109,6 +109,12 @@ void BackToLetters(QuestionAnswerView& view) {
     parts.button.OnClick.Connect(view, &QuestionAnswerView::ToggleKeyboard);
 }
 
+/// The player may have put the keyboard away with the back key.
+void ReopenOnTap(QuestionAnswerView& view) {
+    Kit::MakeTappable(*view.keyboardView->Object().Find("Field"))
+        .OnClick.Connect(view, &QuestionAnswerView::ShowKeyboard);
+}
+
 } // namespace
 
 QuestionAnswerView& AnswerArea(const AnswerAreaPlan& plan) {
@@ -117,6 +123,7 @@ QuestionAnswerView& AnswerArea(const AnswerAreaPlan& plan) {
     view.lettersView = Letters(area);
     view.lettersView->questionView = plan.allower;
     view.keyboardView = Field(plan.fieldArea);
+    ReopenOnTap(view);
     if (plan.offersLetters) {
         BackToLetters(view);
     }

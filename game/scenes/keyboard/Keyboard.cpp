@@ -1,5 +1,6 @@
 #include "game/scenes/keyboard/Keyboard.h"
 
+#include "framework/ui/keyboard/VKeyboardInputNavigation.h"
 #include "framework/ui/keyboard/VKeyboardTyping.h"
 #include "game/scenes/keyboard/KeyboardLayouts.h"
 #include "game/scenes/kit/Kit.h"
@@ -79,6 +80,7 @@ void BuildKeyboard(SceneObject& root) {
     root.SetName("Keyboard");
     auto& keyboard = root.Add<VKeyboard>();
     root.Add<VKeyboardTyping>();
+    root.Add<VKeyboardInputNavigation>();
     keyboard.canvas = root.Add<Canvas>(SortingOrder);
     root.Add<GraphicRaycaster>();
     keyboard.style = Style;

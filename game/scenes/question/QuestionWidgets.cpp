@@ -88,7 +88,7 @@ void Lives(SceneObject& frame, QuestionView& view) {
 
 void Type(SceneObject& row, QuestionView& view) {
     SideButton(row, "Type", "gameScreen.type")
-        .OnClick.Connect(*view.questionAnswerView, &QuestionAnswerView::ToggleKeyboard);
+        .OnClick.Connect(*view.questionAnswerView, &QuestionAnswerView::ShowKeyboard);
 }
 
 HintButton& Hint(SceneObject& row, QuestionView& view) {

@@ -16,6 +16,7 @@ public:
     void Display();
     void Hide();
     void SetShown(bool isShown) { isShown ? Display() : Hide(); }
+    void Resume() const { lettersInput->Resume(); }
 
     void NotifyGoodAnswer() { lettersInput->NotifyGoodAnswer(); }
     void NotifyWrongAnswer();

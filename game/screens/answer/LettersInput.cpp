@@ -35,6 +35,14 @@ void LettersInput::Show() {
     VKeyboard::Open(inputText, Talvek::VKeyboard::VKeyboardLayoutType::LowerLetter, false);
 }
 
+void LettersInput::Resume() const {
+    using enum Talvek::VKeyboard::VKeyboardState;
+    if (VKeyboard::State() == Closed || VKeyboard::State() == Closing) {
+        // As when keyboard mode begins, so that no keystroke is lost to a slide.
+        VKeyboard::Open(inputText, Talvek::VKeyboard::VKeyboardLayoutType::LowerLetter, false);
+    }
+}
+
 void LettersInput::Hide() {
     VKeyboard::Close(false);
 }

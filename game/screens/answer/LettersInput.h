@@ -14,6 +14,8 @@ public:
     void Setup();
     /// Opens the keyboard on an empty text.
     void Show();
+    /// Opens the keyboard again on what the field shows, once the player has put it away.
+    void Resume() const;
     static void Hide();
     static void Clear();
 

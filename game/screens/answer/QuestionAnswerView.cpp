@@ -36,6 +36,14 @@ void QuestionAnswerView::ToggleKeyboard() {
     Engine::Audio::Play("click");
 }
 
+void QuestionAnswerView::ShowKeyboard() {
+    if (!isKeyboardDisplayed) {
+        ToggleKeyboard();
+    } else if (isAwaitingAnswer) {
+        keyboardView->Resume();
+    }
+}
+
 void QuestionAnswerView::Hide() {
     isAwaitingAnswer = false;
     keyboardView->Hide();

@@ -14,6 +14,9 @@ public:
     void SetHints(const QuestionWithData& questionWithData, bool settingHintAfterWrongAnswer);
     /// Does nothing once the question is answered or the area hidden.
     void ToggleKeyboard();
+    /// Keyboard mode with its keyboard open: from letters mode, or, when the player has put the keyboard away, that
+    /// keyboard again on what they had typed.
+    void ShowKeyboard();
     void SubmitRow(bool cameFromHint) const { lettersView->SubmitRow(cameFromHint); }
     void Hide();
 

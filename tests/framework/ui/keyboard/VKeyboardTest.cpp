@@ -150,7 +150,9 @@ TEST_F(VKeyboardTest, TypingStopsWhileTheKeyboardIsCoveredClosedOrOutOfFocus) {
         root.Add<GraphicRaycaster>();
     });
     Type("a");
+    Press(Key::Escape);
     cover.Destroy();
+    EXPECT_EQ(VKeyboard::State(), Opened);
 
     auto& input = Spawn<TextInput>([](TextInput& made) { made.label = made.Object().Add<Label>(); });
     input.Focus();
@@ -163,7 +165,7 @@ TEST_F(VKeyboardTest, TypingStopsWhileTheKeyboardIsCoveredClosedOrOutOfFocus) {
 }
 
 TEST_F(VKeyboardTest, ArrowKeysMoveASelectionThatFollowsTheLayout) {
-    const auto& navigation = keyboard.Object().Add<VKeyboardInputNavigation>();
+    const auto& navigation = keyboard.Object().Require<VKeyboardInputNavigation>();
     const auto after = [&](std::initializer_list<Key> keys) {
         std::ranges::for_each(keys, Press);
         return navigation.CurrentKey()->Object().Name();

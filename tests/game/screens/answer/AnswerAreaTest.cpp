@@ -2,6 +2,7 @@
 #include "game/core/GameManager.h"
 #include "game/screens/answer/LettersInput.h"
 #include "game/screens/answer/QuestionAnswerView.h"
+#include "game/screens/question/QuestionView.h"
 #include "tests/support/SampleContent.h"
 #include "tests/support/game/GameTest.h"
 #include "tools/driver/Answers.h"
@@ -10,7 +11,9 @@
 namespace Zelto {
 namespace {
 
+using Engine::Key;
 using Talvek::VKeyboard::VKeyboard;
+using enum Talvek::VKeyboard::VKeyboardState;
 using Tools::GameState;
 
 class AnswerAreaTest : public Testing::GameTest {
@@ -26,6 +29,16 @@ protected:
         driver->Tap("Question 1");
         driver->Until("Pool");
     }
+
+    /// As a window has it: the press, the character and the release come one after the other.
+    void SpaceBar() {
+        Engine::Input::QueueKey(Key::Space, true);
+        Engine::Input::QueueText(" ");
+        Engine::Input::QueueKey(Key::Space, false);
+        driver->Wait(0.2);
+    }
+
+    static std::string Field() { return Tools::FindRunning<LettersInput>()->inputText->PlainText(); }
 
     static LettersView& Letters() { return *Tools::FindRunning<QuestionAnswerView>()->lettersView; }
 
@@ -90,6 +103,60 @@ TEST_F(AnswerAreaTest, TypingDoesNotLookRightBecauseTheLastAnswerWas) {
 
     const auto& input = *Tools::FindRunning<LettersInput>();
     EXPECT_NE(input.inputText->Color(), input.correctColor);
+}
+
+TEST_F(AnswerAreaTest, EachBackKeyDoesOneThingAndTheKeyboardComesBackWithWhatWasTyped) {
+    Open("Giraffe");
+    driver->Tap("Type");
+    driver->Type("gi");
+    driver->Press(Key::Escape);
+    driver->Wait(1);
+    ASSERT_EQ(GameState::Read().screen, "Game");
+    EXPECT_EQ(VKeyboard::State(), Closed);
+    EXPECT_EQ(Field(), "gi");
+
+    driver->Tap("Field");
+    EXPECT_EQ(VKeyboard::State(), Opened);
+    EXPECT_EQ(Field(), "gi|");
+    QuestionView::ShowNoLifePopup();
+    driver->Wait(1);
+    ASSERT_EQ(GameState::Read().popups.size(), 1U);
+    driver->Press(Key::Escape);
+    driver->Wait(1);
+    EXPECT_TRUE(GameState::Read().popups.empty());
+    EXPECT_EQ(VKeyboard::State(), Opened);
+
+    driver->Press(Key::Escape);
+    driver->Wait(1);
+    driver->Tap("Type");
+    driver->Type("raffe");
+    EXPECT_EQ(VKeyboard::OutputString(), "giraffe");
+    driver->Press(Key::Escape);
+    driver->Wait(1);
+    driver->Press(Key::Escape);
+    driver->Wait(1);
+    EXPECT_EQ(GameState::Read().screen, "Quiz");
+}
+
+TEST_F(AnswerAreaTest, TheSpaceBarTypesASpaceUntilTheArrowsSteer) {
+    Open("Giraffe");
+    driver->Tap("Type");
+    driver->Type("gi");
+    SpaceBar();
+    EXPECT_EQ(VKeyboard::OutputString(), "gi ");
+    driver->Press(Key::Backspace);
+    driver->Press(Key::Down);
+    driver->Press(Key::Right);
+    SpaceBar();
+    EXPECT_EQ(VKeyboard::OutputString(), "gis");
+    driver->Type("x");
+    SpaceBar();
+    EXPECT_EQ(VKeyboard::OutputString(), "gisx ");
+
+    driver->Press(Key::Return);
+    driver->Wait(1);
+    EXPECT_EQ(GameState::Read().lives, 4);
+    EXPECT_EQ(GameState::Read().screen, "Game");
 }
 
 TEST_F(AnswerAreaTest, TheLongestAnswerAndItsPoolFitTheirArea) {
