@@ -20,7 +20,7 @@ using namespace Engine;
 using testing::IsEmpty;
 namespace fs = std::filesystem;
 
-/// A pack of classic quizzes that are all open, so that the driver plays them in order and spends nothing.
+/// A pack of classic quizzes that are all open, so that the driver plays them in order and spends only on hints.
 constexpr int QuizCount = 25;
 constexpr int QuestionsPerQuiz = 3;
 /// Fewer than the pack holds, so that a run always has more to play than its kill waits for.
@@ -28,21 +28,29 @@ constexpr int QuestionsPerPlayer = 60;
 constexpr int StartCoins = 500;
 constexpr int QuestionReward = 11;
 constexpr int QuizReward = 101;
+constexpr int HintCost = 30;
+/// One question in this many gets a letter bought before it is answered.
+constexpr int QuestionsPerHint = 4;
 /// A start and a few answers.
 constexpr int MostFileChanges = 120;
 constexpr int LongestDelayMicroseconds = 50'000;
 /// Where the files of one exchange are listed before they are written.
 constexpr std::string_view Journal = "saves.journal";
-
-/// What the player must hold after `completed` answers: every question and every completed quiz paid exactly once.
-int LedgerOf(int completed) {
-    return StartCoins + QuestionReward * completed + QuizReward * (completed / QuestionsPerQuiz);
-}
+/// The name of each document of progress.
+constexpr std::string_view Records = "all_data.json";
 
 struct Progress {
     int completed = 0;
+    int hints = 0;
     int coins = 0;
 };
+
+/// What the player must hold: every question and every completed quiz paid exactly once, and every letter that a hint
+/// revealed paid for once.
+int LedgerOf(const Progress& progress) {
+    return StartCoins + QuestionReward * progress.completed + QuizReward * (progress.completed / QuestionsPerQuiz) -
+           HintCost * progress.hints;
+}
 
 /// Counts the files that appear, are renamed or go in a folder and below it. It is a clock that runs alike on a slow
 /// and on a fast machine, and it ticks in the middle of each save.
@@ -97,7 +105,10 @@ enum class Aim {
     WithinAnAnswer,
     /// Just after the answer that completes a quiz, before its popup can show.
     BeforeAQuizPopup,
+    /// While the files of a hint are written, between its payment and its letter.
+    WithinAHint,
 };
+constexpr int AimCount = 4;
 
 class KillTest : public EngineTest {
 protected:
@@ -122,6 +133,7 @@ protected:
                      WriteJson(ValueMap{{"DefaultSoftAmount", StartCoins},
                                         {"QuestionReward", QuestionReward},
                                         {"QuizReward", QuizReward},
+                                        {"HintLetterCost", HintCost},
                                         {"QuizStepRewardsPositions", ValueList{}},
                                         {"InitialFreeHintsOneLetter", 0},
                                         {"FreeHintConfig", ValueMap{{"IsEnabled", false}}}}));
@@ -135,16 +147,27 @@ protected:
             return otherwise;
         }
         const Value state = ParseJson(lines.back());
-        return {FromValue<int>(state["completed"]), FromValue<int>(state["coins"])};
+        return {FromValue<int>(state["completed"]), FromValue<int>(state["hints"]), FromValue<int>(state["coins"])};
     }
 
-    /// A third of the kills come straight after a change of a file or at any moment, a third while an answer is saved,
-    /// and a third right after the last answer of a quiz.
-    Outcome PlayUntilKilled(int round, int completed) {
-        std::string script;
+    /// Buys a letter now and then, as a player would on an open question. The aims that count journals need every
+    /// one of them to be an answer's, so only the others buy, and a kill within a hint has its hint come first.
+    std::string ScriptFor(Aim aim) {
+        const bool buys = aim == Aim::Random || aim == Aim::WithinAHint;
+        std::string script = aim == Aim::WithinAHint ? "reach\ntap Hint\nstate\n" : "";
         for (int question = 0; question < QuestionsPerPlayer; ++question) {
+            if (buys && std::uniform_int_distribution(1, QuestionsPerHint)(random) == 1) {
+                script += "reach\ntap Hint\nstate\n";
+            }
             script += "play 1\nstate\n";
         }
+        return script;
+    }
+
+    /// A quarter of the kills come straight after a change of a file or at any moment, a quarter while an answer is
+    /// saved, a quarter right after the last answer of a quiz and a quarter while a hint is saved.
+    Outcome PlayUntilKilled(int round, Aim aim, int completed) {
+        const std::string script = ScriptFor(aim);
         const FileChanges changes(folder);
         Process game(command, script);
         const auto isJournal = [](std::uint32_t mask) {
@@ -152,11 +175,11 @@ protected:
                 return (event.mask & mask) != 0 && name == Journal;
             };
         };
-        switch (static_cast<Aim>(round % 3)) {
+        switch (aim) {
         case Aim::Random: {
             changes.Await(std::uniform_int_distribution(1, MostFileChanges)(random), game);
             const int delay = std::uniform_int_distribution(0, LongestDelayMicroseconds)(random);
-            std::this_thread::sleep_for(std::chrono::microseconds(round % 2 * delay));
+            std::this_thread::sleep_for(std::chrono::microseconds(round / AimCount % 2 * delay));
             break;
         }
         case Aim::WithinAnAnswer:
@@ -166,6 +189,14 @@ protected:
             // Each answer writes one journal and then removes it.
             changes.Await(QuestionsPerQuiz - completed % QuestionsPerQuiz, game, isJournal(IN_DELETE));
             ++killsBeforeAQuizPopup;
+            break;
+        case Aim::WithinAHint:
+            // A hint writes its journal, then the records of its question, and last the coins that pay for it.
+            changes.Await(std::uniform_int_distribution(1, 3)(random), game,
+                          [](const inotify_event& event, std::string_view name) {
+                              return (event.mask & IN_MOVED_TO) != 0 && (name == Journal || name == Records);
+                          });
+            ++killsWithinAHint;
             break;
         }
         return game.Stop(SIGKILL);
@@ -190,6 +221,7 @@ protected:
     std::string command =
         "brindlemoor-drive --verbose --data-dir " + ShellQuoted(folder) + " --content " + ShellQuoted(pack);
     int killsBeforeAQuizPopup = 0;
+    int killsWithinAHint = 0;
     fs::file_time_type roundStart;
     std::mt19937 random{static_cast<unsigned>(CountFrom("BRINDLEMOOR_KILL_SEED", 1))};
 };
@@ -198,27 +230,35 @@ TEST_F(KillTest, TheGameStartsAgainWithEveryAnswerAndEveryCoinThatItHadConfirmed
     const int rounds = CountFrom("BRINDLEMOOR_KILLS", 6);
     Progress held{.coins = StartCoins};
     int answers = 0;
+    int hints = 0;
     int savesCutShort = 0;
     int ledgerChecks = 0;
     int changesLeftHalfMade = 0;
+    int hintsLeftHalfMade = 0;
     for (int round = 0; round < rounds && !HasFailure(); ++round) {
         SCOPED_TRACE(fmt::format("kill {}", round + 1));
         roundStart = fs::file_time_type::clock::now();
-        const Outcome killed = PlayUntilKilled(round, held.completed);
+        const auto aim = static_cast<Aim>(round % AimCount);
+        const Outcome killed = PlayUntilKilled(round, aim, held.completed);
         ASSERT_EQ(killed.exitCode, 128 + SIGKILL) << killed.errors;
         const Progress confirmed = LastStateIn(killed.output, held);
         answers += confirmed.completed - held.completed;
         savesCutShort += ExpectEveryFileReadable();
-        changesLeftHalfMade += static_cast<int>(fs::exists(folder / Journal));
+        const bool isHalfMade = fs::exists(folder / Journal);
+        changesLeftHalfMade += static_cast<int>(isHalfMade);
+        hintsLeftHalfMade += static_cast<int>(isHalfMade && aim == Aim::WithinAHint);
 
         const Outcome restart = RunProcess(command, "until [Screen] Home\nstate");
         ASSERT_EQ(restart.exitCode, 0) << restart.errors;
         EXPECT_THAT(ProblemsIn(killed.errors + "\n" + restart.errors), IsEmpty());
         EXPECT_TRUE(fs::is_empty(sockets.Path())) << "The killed run's socket is still there.";
+        const int hintsBefore = held.hints;
         held = LastStateIn(restart.output, {});
-        // The kill may come after an answer was saved and before the driver could report it.
+        hints += held.hints - hintsBefore;
+        // The kill may come after an answer or a hint was saved and before the driver could report it.
         EXPECT_THAT(held.completed - confirmed.completed, testing::AnyOf(0, 1));
-        EXPECT_EQ(held.coins, LedgerOf(held.completed)) << held.completed << " questions";
+        EXPECT_THAT(held.hints - confirmed.hints, testing::AnyOf(0, 1));
+        EXPECT_EQ(held.coins, LedgerOf(held)) << held.completed << " questions, " << held.hints << " hints";
         ++ledgerChecks;
 
         if (held.completed >= QuestionsPerPlayer) {
@@ -228,11 +268,15 @@ TEST_F(KillTest, TheGameStartsAgainWithEveryAnswerAndEveryCoinThatItHadConfirmed
         }
     }
     EXPECT_GT(answers, 0) << "No kill came late enough to prove anything.";
+    EXPECT_GT(hints, 0) << "No hint was bought.";
     RecordProperty("answers", answers);
+    RecordProperty("hints", hints);
     RecordProperty("savesCutShort", savesCutShort);
     RecordProperty("killsBeforeAQuizPopup", killsBeforeAQuizPopup);
+    RecordProperty("killsWithinAHint", killsWithinAHint);
     RecordProperty("ledgerChecks", ledgerChecks);
     RecordProperty("changesLeftHalfMade", changesLeftHalfMade);
+    RecordProperty("hintsLeftHalfMade", hintsLeftHalfMade);
 }
 
 } // namespace

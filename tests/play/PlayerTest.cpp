@@ -25,15 +25,23 @@ protected:
     }
 };
 
-TEST_F(PlayerTest, TheStateFollowsAMissAndASolution) {
+TEST_F(PlayerTest, TheStateFollowsAMissASolutionAndABoughtHint) {
     SetContent({WithQuestions(4, {.Id = 1})});
+    // Every letter is then one that the player paid for.
+    SetRemote("InitialFreeHintsOneLetter", 0);
+    SetRemote("FreeHintConfig", Engine::ValueMap{{"IsEnabled", false}});
     Launch();
-    EXPECT_EQ(Run("state"),
-              R"({"screen":"Loading","popups":[],"coins":null,"completed":null,"question":null,"lives":null})"
-              "\n");
+    EXPECT_EQ(
+        Run("state"),
+        R"({"screen":"Loading","popups":[],"coins":null,"completed":null,"hints":null,"question":null,"lives":null})"
+        "\n");
     EXPECT_THAT([&] { Run("solve"); }, ThrowsMessage<DriverError>(HasSubstr("No question is open")));
     EXPECT_EQ(Run("tap Quiz 1\ntap Question 2\nmiss\nsolve\nstate"),
-              R"({"screen":"Game","popups":[],"coins":110,"completed":1,"question":101,"lives":4})"
+              R"({"screen":"Game","popups":[],"coins":110,"completed":1,"hints":0,"question":101,"lives":4})"
+              "\n");
+    // The reward panel is still up, so the hint waits for the next question to open.
+    EXPECT_EQ(Run("reach\ntap Hint\nstate"),
+              R"({"screen":"Game","popups":[],"coins":80,"completed":1,"hints":1,"question":102,"lives":5})"
               "\n");
 }
 

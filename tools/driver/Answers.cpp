@@ -23,7 +23,7 @@ constexpr std::string_view Nonsense = "qzxqzxqzx";
 }
 
 /// The area is watched through a weak handle, since any frame may take it away.
-Ref<QuestionAnswerView> AwaitQuestion(Driver& driver) {
+Ref<QuestionAnswerView> AwaitAnswerArea(Driver& driver) {
     const auto isReady = [] {
         return IsQuestionOpen() && !FindRunning<QuestionAnswerView>()->lettersView->AreInputsLocked();
     };
@@ -101,8 +101,12 @@ bool IsQuestionOpen() {
     return area && area->IsAwaitingAnswer();
 }
 
+void AwaitQuestion(Driver& driver) {
+    std::ignore = AwaitAnswerArea(driver);
+}
+
 void Solve(Driver& driver) {
-    const auto area = AwaitQuestion(driver);
+    const auto area = AwaitAnswerArea(driver);
     if (area->IsKeyboardDisplayed()) {
         TypeAndSubmit(driver, Engine::Text::ToLower(Engine::Text::ToUtf8(RightAnswer())));
     } else if (!Spell(driver, *area->lettersView, true)) {
@@ -114,7 +118,7 @@ void Solve(Driver& driver) {
 }
 
 void Miss(Driver& driver) {
-    const auto area = AwaitQuestion(driver);
+    const auto area = AwaitAnswerArea(driver);
     if (!area->IsKeyboardDisplayed()) {
         if (Spell(driver, *area->lettersView, false)) {
             return;

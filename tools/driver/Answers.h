@@ -5,6 +5,8 @@
 namespace Tools {
 
 [[nodiscard]] bool IsQuestionOpen();
+/// Returns once the open question takes letters and keys, as `Solve` and `Miss` do before they act.
+void AwaitQuestion(Driver& driver);
 
 /// Both answer the open question in the mode that shows, and return as soon as the game has given its verdict.
 void Solve(Driver& driver);

@@ -106,6 +106,7 @@ const std::vector<Command> Commands{
     {"solve", "", Takes::Text, [](const Call& call) { Solve(call.driver); }},
     {"miss", "", Takes::Text, [](const Call& call) { Miss(call.driver); }},
     {"play", "N", Takes::Numbers, [](const Call& call) { Play(call.driver, call.Whole(0)); }},
+    {"reach", "", Takes::Text, [](const Call& call) { Reach(call.driver); }},
     {"monkey", "SEED N", Takes::Numbers, [](const Call& call) { Monkey(call.driver, call.Whole(0), call.Whole(1)); }},
     {"state", "", Takes::Text, [](const Call& call) { call.answers << GameState::Read().ToJson() << '\n'; }},
     {"shot", "FILE", Takes::Text, [](const Call& call) { call.driver.Shot(call.text); }},

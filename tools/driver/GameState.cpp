@@ -1,5 +1,7 @@
 #include "tools/driver/GameState.h"
 
+#include <ranges>
+
 #include "engine/base/Record.h"
 #include "framework/ui/navigation/NavigationManager.h"
 #include "game/core/GameManager.h"
@@ -9,6 +11,23 @@ namespace Tools {
 
 using Talvek::Navigation::NavigationManager;
 using Zelto::GameManager;
+
+namespace {
+
+int CountLetterHints() {
+    const auto quizzesByWorld = GameManager::QuestionManager().GetAllQuizzesByWorldId();
+    int count = 0;
+    for (const auto& quizzes : quizzesByWorld | std::views::values) {
+        for (const auto& quiz : quizzes) {
+            for (const auto& record : *quiz->QuestionPersistentDatas) {
+                count += record ? record->LetterHintUsedCount : 0;
+            }
+        }
+    }
+    return count;
+}
+
+} // namespace
 
 GameState GameState::Read() {
     GameState state;
@@ -24,6 +43,7 @@ GameState GameState::Read() {
     }
     state.coins = GameManager::CountableResourcesManager().SoftCounter();
     state.completed = GameManager::QuestionManager().GetAllWorldCompletedQuestionCount();
+    state.hints = CountLetterHints();
     const auto* view = FindRunning<Zelto::QuestionView>();
     if (const auto shown = view ? view->QuestionWithData() : nullptr) {
         state.question = shown->Question.Id;
@@ -40,6 +60,7 @@ std::string GameState::ToJson() const {
                                               {"popups", ToValue(popups)},
                                               {"coins", ToValue(coins)},
                                               {"completed", ToValue(completed)},
+                                              {"hints", ToValue(hints)},
                                               {"question", ToValue(question)},
                                               {"lives", ToValue(lives)}});
 }

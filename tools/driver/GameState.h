@@ -19,6 +19,8 @@ struct GameState {
     std::optional<int> coins;
     /// The questions of all worlds, which leaves out the daily ones.
     std::optional<int> completed;
+    /// The letter hints used on the questions of all worlds.
+    std::optional<int> hints;
     /// The id of the question on the screen, and its lives.
     std::optional<int> question;
     std::optional<int> lives;

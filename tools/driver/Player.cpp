@@ -67,16 +67,26 @@ public:
     explicit Player(Driver& driver) : driver(driver) {}
 
     void CompleteOneQuestion() {
+        ActOnAQuestion([this] { Solve(driver); });
+    }
+
+    void ReachAQuestion() {
+        ActOnAQuestion([this] { AwaitQuestion(driver); });
+    }
+
+private:
+    /// Makes moves until a question is open, and then lets `act` have its turn.
+    void ActOnAQuestion(const std::function<void()>& act) {
         const double start = Engine::Time::RealNow();
         double nextBackKey = start + BackKeySeconds;
         std::string setback = "nothing to tap";
-        for (isSolved = false; !isSolved;) {
+        for (isDone = false; !isDone;) {
             try {
-                Move();
+                Move(act);
             } catch (const DriverError& error) {
                 setback = error.what();
             }
-            if (isSolved) {
+            if (isDone) {
                 return;
             }
             driver.Wait(GlanceSeconds);
@@ -90,8 +100,7 @@ public:
         }
     }
 
-private:
-    void Move() {
+    void Move(const std::function<void()>& act) {
         const auto screen = GameState::Read().screen;
         if (driver.Shows("[Consent]") || driver.Shows("[Ad]")) {
             TapFirstOf({"AcceptAll", "SaveChoices", "CloseAd"});
@@ -100,8 +109,8 @@ private:
         } else if (const auto* tutorial = FindRunning<Talvek::Tutorial::TutorialViewBase>()) {
             LeaveTutorial(*tutorial);
         } else if (IsQuestionOpen()) {
-            Solve(driver);
-            isSolved = true;
+            act();
+            isDone = true;
         } else if (screen == "Home") {
             LeaveHome();
         } else if (screen == "Quiz") {
@@ -174,11 +183,15 @@ private:
     }
 
     Driver& driver;
-    bool isSolved = false;
+    bool isDone = false;
     bool isBuying = false;
 };
 
 } // namespace
+
+void Reach(Driver& driver) {
+    Player(driver).ReachAQuestion();
+}
 
 void Play(Driver& driver, int count) {
     Player player(driver);
