@@ -18,10 +18,11 @@ std::unique_ptr<GameManager> instance;
 } // namespace
 
 void GameManager::Create(Zelto::GameConfig gameConfig, GameDataDto gameDataDto, DailyDataDto dailyDataDto,
-                         Talvek::Tracker::ITrackerManager& tracker, Talvek::Utilities::ITickProvider& tickProvider) {
+                         Engine::Ref<Talvek::Tracker::ITrackerManager> tracker,
+                         Engine::Ref<Talvek::Utilities::ITickProvider> tickProvider) {
     instance.reset();
     instance = std::make_unique<GameManager>(std::move(gameConfig), std::move(gameDataDto), std::move(dailyDataDto),
-                                             tracker, tickProvider);
+                                             std::move(tracker), std::move(tickProvider));
     OnInitialized.Raise(*instance);
 }
 
@@ -39,19 +40,20 @@ void GameManager::TrackCurrentQuestionDisplay(const QuestionWithData& question) 
 }
 
 GameManager::GameManager(Zelto::GameConfig config, GameDataDto gameData, DailyDataDto dailyData,
-                         Talvek::Tracker::ITrackerManager& tracker, Talvek::Utilities::ITickProvider& tickProvider)
+                         Engine::Ref<Talvek::Tracker::ITrackerManager> tracker,
+                         Engine::Ref<Talvek::Utilities::ITickProvider> tickProvider)
     : gameConfig(std::move(config)),
       gameDataDto(std::move(gameData)),
       dailyDataDto(std::move(dailyData)),
       worldFactory(PreferencesPersistenceManager()),
-      questionManager(gameConfig, gameDataDto, Services::FilePersistenceManagerProvider(), timeProvider, worldFactory,
+      questionManager(gameConfig, gameDataDto, Services::FilePersistenceManagerProvider(), *timeProvider, worldFactory,
                       Talvek::Utilities::TalvekTracker::Instance()),
       dailyIndexProvider(timeProvider, dailyDataDto),
-      dailyQuestionManager(dailyDataDto, Services::FilePersistenceManager_DailyQuestions(), timeProvider,
+      dailyQuestionManager(dailyDataDto, Services::FilePersistenceManager_DailyQuestions(), *timeProvider,
                            dailyIndexProvider, tickProvider),
       countableResourcesManager(gameConfig, PreferencesPersistenceManager(),
                                 Services::ObsoleteFilePersistenceManager_User(), tracker),
-      questionInterstitialManager(Services::AdService(), timeProvider, tracker, PreferencesPersistenceManager(),
+      questionInterstitialManager(Services::AdService(), *timeProvider, tracker, PreferencesPersistenceManager(),
                                   appFocusEventSender, DebugOptions::Current(), gameConfig),
       userQualifierManager(gameConfig.UserQualifierConfig, questionManager, tracker, PreferencesPersistenceManager()),
       freeHintGiver(userQualifierManager, gameConfig.FreeHintConfig),

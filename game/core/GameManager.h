@@ -22,10 +22,11 @@ namespace Zelto {
 /// Builds the game's managers over the tuning and the content, owns them, and is how the screens reach them.
 class GameManager : public Engine::Tracked {
 public:
-    /// Replaces the instance. Each manager reads its saved state here. The tracker and the tick provider must outlive
-    /// it, and `Services::InitAdsService` must have run.
+    /// Replaces the instance. Each manager reads its saved state here; `Services::InitAdsService` must have run. Once
+    /// the tracker has gone nothing is reported, and once the tick provider has gone nothing ticks.
     static void Create(Zelto::GameConfig gameConfig, GameDataDto gameDataDto, DailyDataDto dailyDataDto,
-                       Talvek::Tracker::ITrackerManager& tracker, Talvek::Utilities::ITickProvider& tickProvider);
+                       Engine::Ref<Talvek::Tracker::ITrackerManager> tracker,
+                       Engine::Ref<Talvek::Utilities::ITickProvider> tickProvider);
     /// Empty until `Create` has run; the accessors throw until then.
     [[nodiscard]] static Engine::Ref<GameManager> Instance();
     static inline Engine::Event<GameManager&> OnInitialized;
@@ -39,7 +40,7 @@ public:
         return Instance()->countableResourcesManager;
     }
     [[nodiscard]] static GameMotor& Motor() { return Instance()->gameMotor; }
-    [[nodiscard]] static Talvek::Utilities::IManagedTimeProvider& TimeProvider() { return Instance()->timeProvider; }
+    [[nodiscard]] static Talvek::Utilities::IManagedTimeProvider& TimeProvider() { return *Instance()->timeProvider; }
     [[nodiscard]] static Talvek::Utilities::IRandomProvider& RandomProvider() { return Instance()->randomProvider; }
     [[nodiscard]] static Zelto::QuestionInterstitialManager& QuestionInterstitialManager() {
         return Instance()->questionInterstitialManager;
@@ -53,7 +54,8 @@ public:
 
     /// For `Create` alone.
     GameManager(Zelto::GameConfig config, GameDataDto gameData, DailyDataDto dailyData,
-                Talvek::Tracker::ITrackerManager& tracker, Talvek::Utilities::ITickProvider& tickProvider);
+                Engine::Ref<Talvek::Tracker::ITrackerManager> tracker,
+                Engine::Ref<Talvek::Utilities::ITickProvider> tickProvider);
     GameManager(const GameManager&) = delete;
     GameManager& operator=(const GameManager&) = delete;
 
@@ -62,7 +64,9 @@ private:
     Zelto::GameConfig gameConfig;
     GameDataDto gameDataDto;
     DailyDataDto dailyDataDto;
-    Talvek::Utilities::ManagedTimeProvider timeProvider;
+    // Shared with the index provider, which can be given another clock; the managers below refer to it.
+    std::shared_ptr<Talvek::Utilities::ManagedTimeProvider> timeProvider =
+        std::make_shared<Talvek::Utilities::ManagedTimeProvider>();
     Talvek::Utilities::RandomProvider randomProvider;
     WorldFactory worldFactory;
     Zelto::QuestionManager questionManager;

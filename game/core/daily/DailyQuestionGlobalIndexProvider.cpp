@@ -7,9 +7,9 @@ constexpr std::chrono::hours TargetLocalDayHourToChangeIndex{4};
 
 } // namespace
 
-DailyQuestionGlobalIndexProvider::DailyQuestionGlobalIndexProvider(Talvek::Utilities::ITimeProvider& utcTimeProvider,
-                                                                   const DailyDataDto& dailyQuestionData)
-    : utcTimeProvider(&utcTimeProvider), dailyQuestionData(dailyQuestionData) {}
+DailyQuestionGlobalIndexProvider::DailyQuestionGlobalIndexProvider(
+    std::shared_ptr<Talvek::Utilities::ITimeProvider> utcTimeProvider, const DailyDataDto& dailyQuestionData)
+    : utcTimeProvider(std::move(utcTimeProvider)), dailyQuestionData(dailyQuestionData) {}
 
 int DailyQuestionGlobalIndexProvider::GetCurrentIndex() const {
     if (dailyQuestionData.Questions.empty()) {
@@ -20,8 +20,8 @@ int DailyQuestionGlobalIndexProvider::GetCurrentIndex() const {
                             std::ssize(dailyQuestionData.Questions));
 }
 
-void DailyQuestionGlobalIndexProvider::SetTimeProvider(Talvek::Utilities::ITimeProvider& timeProvider) {
-    utcTimeProvider = &timeProvider;
+void DailyQuestionGlobalIndexProvider::SetTimeProvider(std::shared_ptr<Talvek::Utilities::ITimeProvider> timeProvider) {
+    utcTimeProvider = std::move(timeProvider);
 }
 
 Engine::DateTime DailyQuestionGlobalIndexProvider::GetNextChangeDtUTC() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/base/DateTime.h"
 #include "framework/core/providers/TimeProvider.h"
 #include "game/core/content/ContentDtos.h"
@@ -12,7 +14,7 @@ public:
 
     /// Negative when there is no question today.
     [[nodiscard]] virtual int GetCurrentIndex() const = 0;
-    virtual void SetTimeProvider(Talvek::Utilities::ITimeProvider& timeProvider) = 0;
+    virtual void SetTimeProvider(std::shared_ptr<Talvek::Utilities::ITimeProvider> timeProvider) = 0;
     [[nodiscard]] virtual Engine::DateTime GetNextChangeDtUTC() const = 0;
     /// When `index` next becomes the current one, or for the current index when it became so. A negative
     /// `currentIndex` stands for today's.
@@ -22,18 +24,18 @@ public:
 /// Picks the day's question by the calendar, so that every player has the same; a day begins at 04:00 local time.
 class DailyQuestionGlobalIndexProvider : public IGlobalIndexProvider {
 public:
-    DailyQuestionGlobalIndexProvider(Talvek::Utilities::ITimeProvider& utcTimeProvider,
+    DailyQuestionGlobalIndexProvider(std::shared_ptr<Talvek::Utilities::ITimeProvider> utcTimeProvider,
                                      const DailyDataDto& dailyQuestionData);
 
     [[nodiscard]] int GetCurrentIndex() const override;
-    void SetTimeProvider(Talvek::Utilities::ITimeProvider& timeProvider) override;
+    void SetTimeProvider(std::shared_ptr<Talvek::Utilities::ITimeProvider> timeProvider) override;
     [[nodiscard]] Engine::DateTime GetNextChangeDtUTC() const override;
     [[nodiscard]] Engine::DateTime GetIndexNearestDtUtcFromNow(int index, int currentIndex) const override;
 
 private:
     [[nodiscard]] Engine::DateTime LocalStartOfDay() const;
 
-    Talvek::Utilities::ITimeProvider* utcTimeProvider;
+    std::shared_ptr<Talvek::Utilities::ITimeProvider> utcTimeProvider;
     const DailyDataDto& dailyQuestionData;
 };
 

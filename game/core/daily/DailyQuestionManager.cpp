@@ -25,13 +25,14 @@ DailyQuestionManager::DailyQuestionManager(const DailyDataDto& dailyDataDto,
                                            Talvek::Persistence::IPersistenceManager& persistenceManager,
                                            Talvek::Utilities::ITimeProvider& timeProvider,
                                            IGlobalIndexProvider& globalIndexProvider,
-                                           Talvek::Utilities::ITickProvider& tickProvider)
+                                           const Engine::Ref<Talvek::Utilities::ITickProvider>& tickProvider)
     : dailyDataDto(dailyDataDto),
       persistenceManager(persistenceManager),
       timeProvider(timeProvider),
       globalIndexProvider(globalIndexProvider),
       questionPersistentDataById(persistenceManager.GetData<decltype(questionPersistentDataById)>(PersistenceDataKey)),
-      ticked(tickProvider.OnTick.Subscribe(this, &DailyQuestionManager::HandleTick)) {
+      ticked(tickProvider ? tickProvider->OnTick.Subscribe(this, &DailyQuestionManager::HandleTick)
+                          : Engine::Subscription()) {
     ComputeCurrentQuestion();
 }
 

@@ -14,10 +14,10 @@ namespace Zelto {
 /// Keeps the question of the day and the player's records of the daily questions, and moves on when the day does.
 class DailyQuestionManager {
 public:
-    /// Keeps a reference to each of its arguments.
+    /// Keeps a reference to each of its arguments but the tick provider, which may go first: nothing ticks then.
     DailyQuestionManager(const DailyDataDto& dailyDataDto, Talvek::Persistence::IPersistenceManager& persistenceManager,
                          Talvek::Utilities::ITimeProvider& timeProvider, IGlobalIndexProvider& globalIndexProvider,
-                         Talvek::Utilities::ITickProvider& tickProvider);
+                         const Engine::Ref<Talvek::Utilities::ITickProvider>& tickProvider);
     DailyQuestionManager(const DailyQuestionManager&) = delete;
     DailyQuestionManager& operator=(const DailyQuestionManager&) = delete;
 

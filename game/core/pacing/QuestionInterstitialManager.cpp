@@ -61,14 +61,14 @@ const char* Reason(bool isCountDue, bool isTimeDue) {
 
 QuestionInterstitialManager::QuestionInterstitialManager(Talvek::SimpleAds::IAdService& adService,
                                                          const Talvek::Utilities::ITimeProvider& timeProvider,
-                                                         Talvek::Tracker::ITrackerManager& tracker,
+                                                         Engine::Ref<Talvek::Tracker::ITrackerManager> tracker,
                                                          IPersistenceManager& persistenceManager,
                                                          IAppFocusEventSender& appFocusEventSender,
                                                          const IAdDisabler& adDisabler, const GameConfig& gameConfig)
     : gameConfig(gameConfig),
       adService(adService),
       timeProvider(timeProvider),
-      tracker(tracker),
+      tracker(std::move(tracker)),
       persistenceManager(persistenceManager),
       adDisabler(adDisabler) {
     Migrate(persistenceManager);
@@ -141,7 +141,9 @@ bool QuestionInterstitialManager::ShouldDisplayInterstitialBasedOnData() {
     if (!isCountDue && !isTimeDue) {
         return false;
     }
-    tracker.TrackEvent("gamescreen_interstitial", {{"reason", Reason(isCountDue, isTimeDue)}});
+    if (tracker) {
+        tracker->TrackEvent("gamescreen_interstitial", {{"reason", Reason(isCountDue, isTimeDue)}});
+    }
     return true;
 }
 

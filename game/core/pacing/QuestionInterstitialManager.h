@@ -40,7 +40,7 @@ public:
     /// Keeps a reference to each of its arguments, and takes over the counters of older versions.
     QuestionInterstitialManager(Talvek::SimpleAds::IAdService& adService,
                                 const Talvek::Utilities::ITimeProvider& timeProvider,
-                                Talvek::Tracker::ITrackerManager& tracker,
+                                Engine::Ref<Talvek::Tracker::ITrackerManager> tracker,
                                 Talvek::Persistence::IPersistenceManager& persistenceManager,
                                 IAppFocusEventSender& appFocusEventSender, const IAdDisabler& adDisabler,
                                 const GameConfig& gameConfig);
@@ -66,7 +66,7 @@ private:
     const GameConfig& gameConfig;
     Talvek::SimpleAds::IAdService& adService;
     const Talvek::Utilities::ITimeProvider& timeProvider;
-    Talvek::Tracker::ITrackerManager& tracker;
+    Engine::Ref<Talvek::Tracker::ITrackerManager> tracker;
     Talvek::Persistence::IPersistenceManager& persistenceManager;
     const IAdDisabler& adDisabler;
     std::optional<Engine::DateTime> previousSecondCountCheckingDate;

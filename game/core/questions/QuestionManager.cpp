@@ -24,12 +24,12 @@ QuizPtr QuizAt(const WorldPtr& world, int quizIndex) {
 QuestionManager::QuestionManager(const GameConfig& gameConfig, const GameDataDto& gameDataDto,
                                  Talvek::Persistence::IPersistenceProvider& persistenceProvider,
                                  Talvek::Utilities::ITimeProvider& timeProvider, IWorldFactory& worldFactory,
-                                 Talvek::Tracker::ITrackerManager& tracker)
+                                 Engine::Ref<Talvek::Tracker::ITrackerManager> tracker)
     : gameConfig(gameConfig),
       gameDataDto(gameDataDto),
       timeProvider(timeProvider),
       worldFactory(worldFactory),
-      tracker(tracker),
+      tracker(std::move(tracker)),
       questionPersistenceManager(persistenceProvider),
       globalQuizPersistentData(questionPersistenceManager.GetGlobalPersistentData()),
       hintRandom(timeProvider.Now().Ticks().count()) {
@@ -300,10 +300,13 @@ void QuestionManager::CompleteQuestion() {
     globalQuizPersistentData->CompletedQuestionIds.insert(GetCurrentQuestionWithData()->Question.Id);
     SaveCurrent();
 
+    if (!tracker) {
+        return;
+    }
     const int count = GetAllWorldCompletedQuestionCount();
-    tracker.TrackUserProperty("questionCompletedCount", count);
+    tracker->TrackUserProperty("questionCompletedCount", count);
     if (gameConfig.CompletedQuestionCountForTracking.contains(count)) {
-        tracker.TrackEvent(fmt::format("question_completed_count_{}", count));
+        tracker->TrackEvent(fmt::format("question_completed_count_{}", count));
     }
 }
 

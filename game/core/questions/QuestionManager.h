@@ -54,7 +54,7 @@ public:
     QuestionManager(const GameConfig& gameConfig, const GameDataDto& gameDataDto,
                     Talvek::Persistence::IPersistenceProvider& persistenceProvider,
                     Talvek::Utilities::ITimeProvider& timeProvider, IWorldFactory& worldFactory,
-                    Talvek::Tracker::ITrackerManager& tracker);
+                    Engine::Ref<Talvek::Tracker::ITrackerManager> tracker);
 
     [[nodiscard]] bool DoesWorldExist(const std::string& worldId) const;
     [[nodiscard]] WorldPtr GetWorld(const std::string& worldId);
@@ -132,7 +132,7 @@ private:
     const GameDataDto& gameDataDto;
     Talvek::Utilities::ITimeProvider& timeProvider;
     IWorldFactory& worldFactory;
-    Talvek::Tracker::ITrackerManager& tracker;
+    Engine::Ref<Talvek::Tracker::ITrackerManager> tracker;
     QuestionPersistenceManager questionPersistenceManager;
 
     std::shared_ptr<GlobalQuizPersistentData> globalQuizPersistentData;

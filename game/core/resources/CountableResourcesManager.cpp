@@ -21,8 +21,8 @@ void RequireId(const std::string& countableId) {
 CountableResourcesManager::CountableResourcesManager(const GameConfig& gameConfig,
                                                      Talvek::Persistence::IPersistenceManager& persistenceManager,
                                                      Talvek::Persistence::IPersistenceManager& oldPersistenceManager,
-                                                     Talvek::Tracker::ITrackerManager& tracker)
-    : persistenceManager(persistenceManager), tracker(tracker) {
+                                                     Engine::Ref<Talvek::Tracker::ITrackerManager> tracker)
+    : persistenceManager(persistenceManager), tracker(std::move(tracker)) {
     if (auto saved =
             ReadOrMigrate<decltype(counterById)>(persistenceManager, oldPersistenceManager, PersistenceDataKey)) {
         counterById = std::move(*saved);
@@ -114,8 +114,10 @@ void CountableResourcesManager::SetCounter(const std::string& countableId, std::
 }
 
 void CountableResourcesManager::TrackCounter(const std::string& countableId) {
-    tracker.TrackUserProperty(fmt::format("countable_resource_{}", countableId),
-                              std::to_string(GetCountableAmount(countableId)));
+    if (tracker) {
+        tracker->TrackUserProperty(fmt::format("countable_resource_{}", countableId),
+                                   std::to_string(GetCountableAmount(countableId)));
+    }
 }
 
 } // namespace Zelto

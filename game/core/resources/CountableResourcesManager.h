@@ -47,7 +47,7 @@ public:
     CountableResourcesManager(const GameConfig& gameConfig,
                               Talvek::Persistence::IPersistenceManager& persistenceManager,
                               Talvek::Persistence::IPersistenceManager& oldPersistenceManager,
-                              Talvek::Tracker::ITrackerManager& tracker);
+                              Engine::Ref<Talvek::Tracker::ITrackerManager> tracker);
 
     [[nodiscard]] int GetCountableAmount(const std::string& countableId) const;
     [[nodiscard]] int GetCountableAmount(const CountableResource& resource) const override;
@@ -81,7 +81,7 @@ private:
     void TrackCounter(const std::string& countableId);
 
     Talvek::Persistence::IPersistenceManager& persistenceManager;
-    Talvek::Tracker::ITrackerManager& tracker;
+    Engine::Ref<Talvek::Tracker::ITrackerManager> tracker;
     std::map<std::string, int> counterById;
     std::map<std::string, int> owedById;
     std::map<std::string, Engine::Event<int>> eventHandlerByCountable;

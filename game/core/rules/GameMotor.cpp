@@ -50,14 +50,14 @@ void HandToAnswerRightTracker(const Engine::ValueMap& eventParams) {
 
 GameMotor::GameMotor(const GameConfig& gameConfig, QuestionManager& questionManager,
                      DailyQuestionManager& dailyQuestionManager, CountableResourcesManager& countableResourcesManager,
-                     IAnswerChecker& answerChecker, Talvek::Tracker::ITrackerManager& tracker,
+                     IAnswerChecker& answerChecker, Engine::Ref<Talvek::Tracker::ITrackerManager> tracker,
                      const FreeHintGiver& freeHintGiver)
     : gameConfig(gameConfig),
       questionManager(questionManager),
       dailyQuestionManager(dailyQuestionManager),
       countableResourcesManager(countableResourcesManager),
       answerChecker(answerChecker),
-      tracker(tracker),
+      tracker(std::move(tracker)),
       freeHintGiver(freeHintGiver) {}
 
 QuestionWithDataPtr GameMotor::ResumeToQuestion(const std::string& worldId, int quizIndex, int questionIndex) {
@@ -162,14 +162,14 @@ void GameMotor::ApplyWrongAnswer(const QuestionWithData& question, const GivenAn
             questionManager.UpdateLettersStatusWithAnswer(answer.text);
         }
         questionManager.RemoveLife(1);
-        tracker.TrackEvent("lose_life", eventParams);
+        Track("lose_life", eventParams);
     }
     eventParams["answer"] = answer.text;
     eventParams["expectedAnswer"] = expectedAnswer;
-    tracker.TrackEvent("question_answer_wrong", eventParams);
+    Track("question_answer_wrong", eventParams);
     LogSocialEvent("question_answer_wrong", 1);
     if (!question.IsDaily && question.QuestionPersistentData()->LifeCount == 0) {
-        tracker.TrackEvent("reach_no_life", eventParams);
+        Track("reach_no_life", eventParams);
     }
 }
 
@@ -203,11 +203,13 @@ AnswerResult GameMotor::CompleteWorldQuestion(const QuestionWithData& question) 
     result.unlockedQuizzes = TrackUnlocksSince(unlockedBefore, *world, question);
 
     if (result.isQuizCompleted) {
-        tracker.TrackEvent("quiz_completed", QuizEventParams(*question.Quiz, question));
+        Track("quiz_completed", QuizEventParams(*question.Quiz, question));
     }
     LogSocialEvent("question_answer_right", 1);
     LogSocialEvent("fb_mobile_level_achieved", std::nullopt);
-    tracker.TrackUserProperty(fmt::format("{}_start_count", world->Id), std::to_string(world->GetStarsCount()));
+    if (tracker) {
+        tracker->TrackUserProperty(fmt::format("{}_start_count", world->Id), std::to_string(world->GetStarsCount()));
+    }
     return result;
 }
 
@@ -228,13 +230,13 @@ std::vector<QuizPtr> GameMotor::TrackUnlocksSince(const LastUnlockedQuizzes& bef
         for (int index = before.classic->Index + 1; index <= now.classic->Index; ++index) {
             if (const QuizPtr& quiz = world.Quizzes[index]; quiz->IsClassic()) {
                 unlocked.push_back(quiz);
-                tracker.TrackEvent("quiz_unlocked", QuizEventParams(*quiz, question));
+                Track("quiz_unlocked", QuizEventParams(*quiz, question));
             }
         }
     }
     if (now.bonus && (!before.bonus || before.bonus->Index < now.bonus->Index)) {
         unlocked.push_back(now.bonus);
-        tracker.TrackEvent("quiz_unlocked", {{"quizIndex", std::to_string(now.bonus->Index)}});
+        Track("quiz_unlocked", {{"quizIndex", std::to_string(now.bonus->Index)}});
     }
     return unlocked;
 }
@@ -253,7 +255,7 @@ bool GameMotor::GiveHint(Hint hint, HintOptions options) {
         countableResourcesManager.Use(cost);
     }
     if (options.sendEvent && hint == Hint::OneLetter) {
-        tracker.TrackEvent("hint_letter", questionManager.GetCurrentQuestionWithData()->GetEventParams());
+        Track("hint_letter", questionManager.GetCurrentQuestionWithData()->GetEventParams());
     }
     OnHintGiven.Raise({hint, options.isTakenByUser, options.playSound});
     return true;
@@ -270,7 +272,7 @@ bool GameMotor::RefillLife(bool hasWatchedAd) {
     if (!hasWatchedAd) {
         countableResourcesManager.Use(gameConfig.LifeRefillCost);
     }
-    tracker.TrackEvent(hasWatchedAd ? "buy_life_ad" : "buy_life_soft", RefillEventParams(*question));
+    Track(hasWatchedAd ? "buy_life_ad" : "buy_life_soft", RefillEventParams(*question));
     return true;
 }
 
@@ -284,12 +286,18 @@ bool GameMotor::BuyQuiz(const Quiz& quiz) {
     const Engine::Saves::Batch batch;
     questionManager.SetQuizAsBought(quiz);
     countableResourcesManager.Use(quiz.Cost);
-    tracker.TrackEvent("buy_quiz", {{"id", fmt::format("quiz_{}", quiz.Id)}});
+    Track("buy_quiz", {{"id", fmt::format("quiz_{}", quiz.Id)}});
     return true;
 }
 
 void GameMotor::RateQuestion(int rating, const std::string& worldId, int quizIndex, int questionIndex) {
     questionManager.RateQuestion(rating, worldId, quizIndex, questionIndex);
+}
+
+void GameMotor::Track(const std::string& name, const Engine::ValueMap& parameters) const {
+    if (tracker) {
+        tracker->TrackEvent(name, parameters);
+    }
 }
 
 } // namespace Zelto

@@ -92,10 +92,10 @@ class GameMotor : public IGameMotor, public IClassicQuizUnlocker, public Engine:
 public:
     using AnswerCallback = std::function<void(const AnswerResult&)>;
 
-    /// Keeps a reference to each of its arguments.
+    /// Keeps a reference to each of its arguments but the tracker, which may go first: nothing is reported then.
     GameMotor(const GameConfig& gameConfig, QuestionManager& questionManager,
               DailyQuestionManager& dailyQuestionManager, CountableResourcesManager& countableResourcesManager,
-              IAnswerChecker& answerChecker, Talvek::Tracker::ITrackerManager& tracker,
+              IAnswerChecker& answerChecker, Engine::Ref<Talvek::Tracker::ITrackerManager> tracker,
               const FreeHintGiver& freeHintGiver);
 
     /// Null until a question has been opened.
@@ -134,13 +134,14 @@ private:
     [[nodiscard]] std::vector<QuizPtr> TrackUnlocksSince(const LastUnlockedQuizzes& before, const World& world,
                                                          const QuestionWithData& question);
     void ArriveOnCurrentQuestion();
+    void Track(const std::string& name, const Engine::ValueMap& parameters = {}) const;
 
     const GameConfig& gameConfig;
     QuestionManager& questionManager;
     DailyQuestionManager& dailyQuestionManager;
     CountableResourcesManager& countableResourcesManager;
     IAnswerChecker& answerChecker;
-    Talvek::Tracker::ITrackerManager& tracker;
+    Engine::Ref<Talvek::Tracker::ITrackerManager> tracker;
     const FreeHintGiver& freeHintGiver;
 
     QuestionWithDataPtr currentQuestionWithData;

@@ -13,11 +13,11 @@ constexpr const char* PersistenceKey = "user_qualifier_manager";
 
 UserQualifierManager::UserQualifierManager(const UserQualifierConfig& userQualifierConfig,
                                            const IQuestionManager& questionManager,
-                                           Talvek::Tracker::ITrackerManager& tracker,
+                                           Engine::Ref<Talvek::Tracker::ITrackerManager> tracker,
                                            Talvek::Persistence::IPersistenceManager& persistenceManager)
     : userQualifierConfig(userQualifierConfig),
       questionManager(questionManager),
-      tracker(tracker),
+      tracker(std::move(tracker)),
       persistenceManager(persistenceManager),
       persistentData(persistenceManager.GetData<UserQualifierManagerPersistentData>(PersistenceKey)) {}
 
@@ -33,7 +33,9 @@ void UserQualifierManager::HandleHintGiven(const GivenHint& given) {
     const int completedCount = questionManager.GetAllWorldCompletedQuestionCount();
     if (const auto threshold = userQualifierConfig.TryGetTakenHintToBeConsideredBad(completedCount)) {
         persistentData.IsBad = persistentData.TakenHint >= *threshold;
-        tracker.TrackUserProperty("isBad", persistentData.IsBad);
+        if (tracker) {
+            tracker->TrackUserProperty("isBad", persistentData.IsBad);
+        }
     }
     persistenceManager.Set(PersistenceKey, persistentData);
 }

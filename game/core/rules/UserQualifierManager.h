@@ -26,7 +26,7 @@ public:
 class UserQualifierManager : public IUserQualifierManager {
 public:
     UserQualifierManager(const UserQualifierConfig& userQualifierConfig, const IQuestionManager& questionManager,
-                         Talvek::Tracker::ITrackerManager& tracker,
+                         Engine::Ref<Talvek::Tracker::ITrackerManager> tracker,
                          Talvek::Persistence::IPersistenceManager& persistenceManager);
     UserQualifierManager(const UserQualifierManager&) = delete;
     UserQualifierManager& operator=(const UserQualifierManager&) = delete;
@@ -52,7 +52,7 @@ private:
 
     const UserQualifierConfig& userQualifierConfig;
     const IQuestionManager& questionManager;
-    Talvek::Tracker::ITrackerManager& tracker;
+    Engine::Ref<Talvek::Tracker::ITrackerManager> tracker;
     Talvek::Persistence::IPersistenceManager& persistenceManager;
     UserQualifierManagerPersistentData persistentData;
     Engine::Subscription hintGiven;

@@ -81,6 +81,27 @@ TEST_F(Answers, AWrongOneCostsALifeAndOnlyAHintGetsPastTheLast) {
     EXPECT_EQ(Spell("RED FOX", true).outcome, Correct);
 }
 
+TEST_F(Answers, StillCountOnceTheTrackerAndTheTickerThatTheGameWasGivenHaveGone) {
+    Services::Init();
+    Services::InitAdsService();
+    {
+        TrackerSpy gone;
+        Talvek::Utilities::FakeTickProvider goneTicks;
+        GameManager::Create(config, content, daily, gone, goneTicks);
+    }
+    Motor().ResumeToQuestion("default", 0, 0);
+    EXPECT_EQ(Spell("RED BOX").outcome, Wrong);
+    EXPECT_TRUE(Motor().GiveHint(Hint::OneLetter, {}));
+    EXPECT_EQ(Spell("RED FOX").outcome, Correct);
+    // What goes through the process-wide tracker is still reported; the rest goes nowhere.
+    EXPECT_THAT(tracker->names, ElementsAre("question_completed_count_1"));
+    const int coins = HeldCoins();
+
+    Start();
+    EXPECT_EQ(HeldCoins(), coins);
+    EXPECT_EQ(Questions().GetAllWorldCompletedQuestionCount(), 1);
+}
+
 TEST_F(Answers, TheDailyQuestionHasNoLivesAndLeavesTheWorldsAlone) {
     daily.Questions = {MakeQuestion(100, {"Owl"})};
     Start();
