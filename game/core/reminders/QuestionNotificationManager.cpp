@@ -1,6 +1,7 @@
 #include "game/core/reminders/QuestionNotificationManager.h"
 
 #include "engine/base/Text.h"
+#include "engine/system/storage/Saves.h"
 #include "framework/online/localization/LocalizationExtension.h"
 #include "framework/ui/navigation/NavigationManager.h"
 
@@ -135,11 +136,15 @@ bool QuestionNotificationManager::ResumeAndGotoQuestion(const IActionManager::Ac
 void QuestionNotificationManager::HandleDisplayQuestionWithMoreCoins(const IActionManager::ActionData& data,
                                                                      const Engine::Action& callback) {
     Engine::Log::Info("QuestionNotificationManager - HandleDisplayQuestionWithMoreCoins");
-    questionNotificationPersistentData.HasConsumedMoreCoinsNotif = true;
-    Save();
-    // The coins were promised, so they are paid even when the question has gone.
-    ResumeAndGotoQuestion(data);
-    countableResourcesManager.Add(questionNotificationConfig.MoreCoinsNotifReward);
+    {
+        // The reminder is spent and its coins are paid in one change, which a kill leaves whole or absent.
+        const Engine::Saves::Batch batch;
+        questionNotificationPersistentData.HasConsumedMoreCoinsNotif = true;
+        Save();
+        // The coins were promised, so they are paid even when the question has gone.
+        ResumeAndGotoQuestion(data);
+        countableResourcesManager.Add(questionNotificationConfig.MoreCoinsNotifReward);
+    }
     callback();
 }
 
