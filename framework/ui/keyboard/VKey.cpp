@@ -7,6 +7,7 @@
 #include "framework/ui/keyboard/VKeyboard.h"
 #include "framework/ui/keyboard/VKeyboardEventHandler.h"
 #include "framework/ui/keyboard/VKeyboardLine.h"
+#include "framework/ui/keyboard/VKeyboardReach.h"
 
 namespace Talvek::VKeyboard {
 namespace {
@@ -100,13 +101,22 @@ void VKey::OnPointerDown(const Engine::PointerEvent& /*event*/) {
 void VKey::OnPointerUp(const Engine::PointerEvent& /*event*/) {
     if (isDown) {
         LetGo();
-        keyboard->EventHandler().HandlePressUp(data.value());
+        if (CanAct()) {
+            keyboard->EventHandler().HandlePressUp(data.value());
+        }
     }
     OnPressUp.Raise();
 }
 
 void VKey::OnUpdate() {
-    if (!isDown || longPressed) {
+    if (!isDown) {
+        return;
+    }
+    if (!CanAct()) {
+        LetGo();
+        return;
+    }
+    if (longPressed) {
         return;
     }
     pressTime += Engine::Time::Delta();
@@ -115,6 +125,10 @@ void VKey::OnUpdate() {
         keyboard->EventHandler().HandleLongPress(data.value());
         OnLongPress.Raise();
     }
+}
+
+bool VKey::CanAct() const {
+    return VKeyboard::State() == VKeyboardState::Opened && IsWithinReach(*keyboard);
 }
 
 void VKey::LetGo() {

@@ -22,6 +22,7 @@ public:
     void Setup(VKeyboard& owner, VKeyboardLine& row, VKeyData keyData);
     [[nodiscard]] const std::optional<VKeyData>& Data() const { return data; }
     [[nodiscard]] Engine::Ref<VKeyboardLine> Line() const { return line; }
+    [[nodiscard]] bool IsDown() const { return isDown; }
 
     [[nodiscard]] bool HasBehaviour(VKeyBehaviour behaviour) const;
     [[nodiscard]] bool IsSubmitButton() const { return HasBehaviour(VKeyBehaviour::Submit); }
@@ -39,12 +40,16 @@ public:
     void SetDownKey(const Engine::Ref<VKey>& key) { downKey = key; }
 
     void Select() const;
-    /// Lets go of a held key without its release doing anything.
+    /// Also lets go of the key.
     void Unselect();
+    /// Lets go of a held key without its release doing anything.
+    void LetGo();
     void StartHighlight() const;
     void StopHighlight() const;
 
     void OnPointerDown(const Engine::PointerEvent& event) override;
+    /// Acts only while the keyboard is open and within a finger's reach. A held key is let go without acting as soon
+    /// as it is not, so that nothing that a cover hides or a closing keyboard takes away is typed or erased later.
     void OnPointerUp(const Engine::PointerEvent& event) override;
 
     Engine::Event<> OnPressDown;
@@ -65,7 +70,7 @@ public:
 private:
     void OnUpdate() override;
     void OnDisable() override { LetGo(); }
-    void LetGo();
+    [[nodiscard]] bool CanAct() const;
     void SetupLabel();
     void SetupIcon();
     void SetupBackground();

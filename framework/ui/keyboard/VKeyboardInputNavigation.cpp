@@ -15,16 +15,31 @@ void VKeyboardInputNavigation::OnEnable() {
     keyboardEvents += VKeyboard::OnLayoutChanged.Subscribe(this, &VKeyboardInputNavigation::FollowLayout);
     keyboardEvents += VKeyboard::OnClosed.Subscribe(this, [this] {
         savedKeys.clear();
-        steering = applying = false;
+        steering = false;
+        Forget();
     });
+}
+
+void VKeyboardInputNavigation::OnDisable() {
+    keyboardEvents = {};
+    Forget();
 }
 
 void VKeyboardInputNavigation::OnUpdate() {
     if (const std::string& typed = Engine::Input::TypedText(); !typed.empty() && typed != " ") {
         steering = false;
     }
-    if (VKeyboard::State() != VKeyboardState::Opened || !currentKey || !IsAnyOfItsKeysMoving() ||
-        !IsWithinReach(*VKeyboard::Instance())) {
+    if (!IsAnyOfItsKeysMoving()) {
+        return;
+    }
+    // Whatever has come since the press, its release is never dropped: the key itself knows whether it may still act.
+    if (WasReleased(applyKeyCode)) {
+        return Release(heldByApply);
+    }
+    if (WasReleased(eraseKeyCode)) {
+        return Release(heldByErase);
+    }
+    if (VKeyboard::State() != VKeyboardState::Opened || !currentKey || !IsWithinReach(*VKeyboard::Instance())) {
         return;
     }
     if (WasPressed(rightKeyCode)) {
@@ -39,17 +54,11 @@ void VKeyboardInputNavigation::OnUpdate() {
         Steer(currentKey->DownKey());
     } else if (WasPressed(applyKeyCode)) {
         // Otherwise the space bar is a space, which `VKeyboardTyping` types.
-        if ((applying = steering)) {
-            currentKey->OnPointerDown({});
-        }
-    } else if (WasReleased(applyKeyCode)) {
-        if (std::exchange(applying, false)) {
-            currentKey->OnPointerUp({});
+        if (steering) {
+            Hold(heldByApply, currentKey);
         }
     } else if (WasPressed(eraseKeyCode)) {
-        eraseKey ? eraseKey->OnPointerDown({}) : VKeyboard::Instance()->Erase();
-    } else if (WasReleased(eraseKeyCode) && eraseKey) {
-        eraseKey->OnPointerUp({});
+        eraseKey ? Hold(heldByErase, eraseKey) : VKeyboard::Instance()->Erase();
     } else if (WasPressed(closeKeyCode)) {
         // The keyboard answers this press alone: the screen below would otherwise take it as its back key.
         Engine::Input::Consume(closeKeyCode);
@@ -73,6 +82,8 @@ void VKeyboardInputNavigation::FollowLayout(VKeyboardLayoutType type) {
     }
     Select(DefaultKey());
     eraseKey = currentLayout->FindKeyWithBehaviour(VKeyBehaviour::Erase);
+    // The keys of the former layout were let go when it was put away.
+    Forget();
 }
 
 Engine::Ref<VKey> VKeyboardInputNavigation::DefaultKey() const {
@@ -100,6 +111,22 @@ void VKeyboardInputNavigation::Select(const Engine::Ref<VKey>& key) {
     }
     key->Select();
     savedKeys[currentLayoutType] = currentKey = key;
+}
+
+void VKeyboardInputNavigation::Hold(Engine::Ref<VKey>& holder, const Engine::Ref<VKey>& key) {
+    // Before the press, which may itself change the layout.
+    holder = key;
+    key->OnPointerDown({});
+}
+
+void VKeyboardInputNavigation::Release(Engine::Ref<VKey>& holder) {
+    if (const auto key = std::exchange(holder, {})) {
+        key->OnPointerUp({});
+    }
+}
+
+void VKeyboardInputNavigation::Forget() {
+    heldByApply = heldByErase = {};
 }
 
 } // namespace Talvek::VKeyboard

@@ -28,7 +28,7 @@ public:
 private:
     void OnEnable() override;
     void OnUpdate() override;
-    void OnDisable() override { keyboardEvents = {}; }
+    void OnDisable() override;
 
     /// Whether a press or a release in this frame is one of its keys, before the dearer look at what covers the
     /// keyboard.
@@ -37,6 +37,9 @@ private:
     [[nodiscard]] Engine::Ref<VKey> DefaultKey() const;
     void Steer(const Engine::Ref<VKey>& key);
     void Select(const Engine::Ref<VKey>& key);
+    static void Hold(Engine::Ref<VKey>& holder, const Engine::Ref<VKey>& key);
+    static void Release(Engine::Ref<VKey>& holder);
+    void Forget();
 
     Engine::Ref<VKeyboardLayout> currentLayout;
     VKeyboardLayoutType currentLayoutType = VKeyboardLayoutType::LowerLetter;
@@ -45,8 +48,9 @@ private:
     Engine::Ref<VKey> eraseKey;
     std::map<VKeyboardLayoutType, Engine::Ref<VKey>> savedKeys;
     bool steering = false;
-    /// The space bar went down on the selected key.
-    bool applying = false;
+    /// What the space bar and Backspace hold down, so that each release reaches the key that its press did.
+    Engine::Ref<VKey> heldByApply;
+    Engine::Ref<VKey> heldByErase;
     Engine::Subscriptions keyboardEvents;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/ui/controls/TextInput.h"
 #include "framework/ui/keyboard/VKeyboardInputNavigation.h"
+#include "framework/ui/navigation/PopupView.h"
 #include "game/scenes/keyboard/Keyboard.h"
 #include "tests/framework/ui/Stage.h"
 
@@ -14,6 +15,8 @@ using enum VKeyboardState;
 
 struct VKeyboardTest : Testing::EngineTest {
     VKeyboardTest() {
+        // The standard belongs to the process, and a test may have changed it.
+        VKeyboard::SetStandard(VKeyboardStandard::Qwerty);
         VKeyboard::Open(field, LowerLetter, false);
         Frames();
         VKeyboard::OnSubmit.Connect(diary, [this](const std::string& text) { diary.Note("submit:" + text); });
@@ -181,6 +184,103 @@ TEST_F(VKeyboardTest, ArrowKeysMoveASelectionThatFollowsTheLayout) {
     EXPECT_EQ(Typed(), "dD");
     EXPECT_EQ(VKeyboard::State(), Closing);
 }
+
+/// What holds a key down.
+enum class Hand { SpaceBar, Backspace, Finger };
+
+/// What comes between the press of a key and its release. `LatePopup` comes in the frame before the release.
+enum class Meanwhile { Nothing, Popup, LatePopup, Cover, Escape, Close, Reopen };
+
+struct HeldKey {
+    const char* name;
+    Hand hand;
+    /// The space bar holds the selected key, "w", and Backspace the erase key.
+    std::string_view key;
+    Meanwhile meanwhile;
+    const char* typed;
+
+    friend void PrintTo(const HeldKey& each, std::ostream* out) { *out << each.name; }
+};
+
+struct VKeyboardHeldKeyTest : VKeyboardTest, testing::WithParamInterface<HeldKey> {
+    [[nodiscard]] VKey& Target() const { return KeyNamed(GetParam().key).Require<VKey>(); }
+
+    void Move(bool down) const {
+        if (GetParam().hand == Hand::Finger) {
+            Input::QueueTouch(0, down ? TouchPhase::Began : TouchPhase::Ended,
+                              Target().Transform().WorldRect().Center());
+        } else {
+            Input::QueueKey(GetParam().hand == Hand::SpaceBar ? Key::Space : Key::Backspace, down);
+        }
+        Frames();
+    }
+
+    void Meddle() {
+        switch (GetParam().meanwhile) {
+        case Meanwhile::Nothing:
+            return;
+        case Meanwhile::Popup:
+        case Meanwhile::LatePopup:
+            return Spawn<Navigation::PopupView>().Show();
+        case Meanwhile::Cover:
+            // As a tutorial or an advertisement would.
+            Instantiate([](SceneObject& root) {
+                Testing::Solid(root).Add<Canvas>(30);
+                root.Add<GraphicRaycaster>();
+            });
+            return;
+        case Meanwhile::Escape:
+            return Press(Key::Escape);
+        case Meanwhile::Close:
+            // As when the answer is taken and the question ends.
+            return VKeyboard::Close(false);
+        case Meanwhile::Reopen:
+            // As after a wrong answer: the same layout again.
+            return VKeyboard::Open(field, LowerLetter, false);
+        }
+    }
+};
+
+TEST_P(VKeyboardHeldKeyTest, AKeyActsOnlyWhileNothingHasComeBetweenItsPressAndItsRelease) {
+    keyboard.Write("abc");
+    Press(Key::Right);
+    VKey& key = Target();
+    const bool late = GetParam().meanwhile == Meanwhile::LatePopup;
+    Move(true);
+    if (!late) {
+        Meddle();
+    }
+    Wait(VKey::LongPressTimeThreshold + 0.1F);
+    if (late) {
+        Meddle();
+    }
+    Move(false);
+    Wait(1);
+    EXPECT_EQ(Typed(), GetParam().typed);
+    EXPECT_FALSE(key.IsDown());
+    EXPECT_FALSE(key.highlightObject && key.highlightObject->IsActiveSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , VKeyboardHeldKeyTest,
+    testing::Values(HeldKey{"SpaceBar", Hand::SpaceBar, "w", Meanwhile::Nothing, "abcw"},
+                    HeldKey{"SpaceBarThenPopup", Hand::SpaceBar, "w", Meanwhile::Popup, "abc"},
+                    HeldKey{"SpaceBarThenLatePopup", Hand::SpaceBar, "w", Meanwhile::LatePopup, "abc"},
+                    HeldKey{"SpaceBarThenEscape", Hand::SpaceBar, "w", Meanwhile::Escape, "abc"},
+                    HeldKey{"SpaceBarThenClose", Hand::SpaceBar, "w", Meanwhile::Close, "abc"},
+                    HeldKey{"SpaceBarThenReopen", Hand::SpaceBar, "w", Meanwhile::Reopen, "abc"},
+                    HeldKey{"Backspace", Hand::Backspace, "Erase", Meanwhile::Nothing, ""},
+                    HeldKey{"BackspaceThenPopup", Hand::Backspace, "Erase", Meanwhile::Popup, "ab"},
+                    HeldKey{"BackspaceThenCover", Hand::Backspace, "Erase", Meanwhile::Cover, "ab"},
+                    HeldKey{"BackspaceThenEscape", Hand::Backspace, "Erase", Meanwhile::Escape, "ab"},
+                    HeldKey{"BackspaceThenClose", Hand::Backspace, "Erase", Meanwhile::Close, "ab"},
+                    HeldKey{"BackspaceThenReopen", Hand::Backspace, "Erase", Meanwhile::Reopen, "ab"},
+                    HeldKey{"Finger", Hand::Finger, "e", Meanwhile::Nothing, "abce"},
+                    HeldKey{"FingerThenPopup", Hand::Finger, "e", Meanwhile::Popup, "abc"},
+                    HeldKey{"FingerThenLatePopup", Hand::Finger, "e", Meanwhile::LatePopup, "abc"},
+                    HeldKey{"FingerThenClose", Hand::Finger, "e", Meanwhile::Close, "abc"},
+                    HeldKey{"FingerOnEraseThenCover", Hand::Finger, "Erase", Meanwhile::Cover, "ab"}),
+    [](const auto& each) { return std::string(each.param.name); });
 
 TEST_F(VKeyboardTest, ThereIsOneKeyboardOrNone) {
     Instantiate(Zelto::Keyboard<VKeyboardEventHandler>());
