@@ -20,12 +20,16 @@ public:
     void TrackEvent(const std::string& name, const Engine::ValueMap& parameters = {}) override {
         names.push_back(name);
         lastParameters[name] = parameters;
+        if (onEvent) {
+            onEvent(name);
+        }
     }
     void TrackUserProperty(const std::string& name, const Engine::Value& value) override { properties[name] = value; }
 
     std::vector<std::string> names;
     std::map<std::string, Engine::Value> lastParameters;
     std::map<std::string, Engine::Value> properties;
+    std::function<void(const std::string& name)> onEvent;
 };
 
 /// The real managers over real files. A test sets the content and the tuning, and starts the game as often as it likes.
@@ -34,7 +38,9 @@ public:
     RulesTest();
 
     /// Builds the stores and the managers anew, as a launch does.
-    void Start();
+    void Start() { Start(*tracker); }
+    /// The same, with the managers reporting to `reports`.
+    void Start(Talvek::Tracker::ITrackerManager& reports);
     void SetWorld(const std::string& id, std::vector<Zelto::QuizDto> quizzes);
     /// Submits from the letter slots, which needs no server.
     static Zelto::AnswerResult Spell(const std::string& text, bool cameFromHint = false);

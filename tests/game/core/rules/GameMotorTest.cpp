@@ -1,6 +1,8 @@
 #include "game/core/rules/GameMotor.h"
 
 #include "engine/system/device/Application.h"
+#include "engine/system/storage/Files.h"
+#include "framework/core/analytics/TalvekTracker.h"
 #include "game/core/Services.h"
 #include "game/core/rules/QuestionAnswerRightTracker.h"
 #include "game/core/web/ApiManager.h"
@@ -331,6 +333,45 @@ TEST_F(FreeLetters, AreGivenOnceAndSomeOnlyToAPlayerWhoTakesManyHints) {
         Start();
     }
     EXPECT_EQ(foundOnArrival(1), 1);
+}
+
+TEST_F(Purchases, AndAnswersAreReportedOnlyOnceTheirChangeIsWritten) {
+    SetWorld("default", {WithQuestions(2, {.Id = 1}), WithQuestions(1, {.Id = 2, .Cost = 40})});
+    // As in the game, where a report goes through the fan-out.
+    Start(Talvek::Utilities::TalvekTracker::Instance());
+    GameManager::CountableResourcesManager().AddSoft(100);
+    std::string store;
+    std::map<std::string, std::optional<std::string>> onDiskWhenSent;
+    tracker->onEvent = [&](const std::string& name) { onDiskWhenSent[name] = Engine::Files::Read(DocumentOf(store)); };
+    struct Change {
+        const char* store;
+        std::function<void()> make;
+        std::vector<std::string> reports;
+    };
+    const std::vector<Change> changes = {
+        {"game_global_quiz", [] { Motor().BuyQuiz(*Questions().GetQuiz(1)); }, {"buy_quiz"}},
+        {"world_default",
+         [] {
+             Motor().ResumeToQuestion("default", 0, 1);
+             Spell("WRONG");
+         },
+         {"lose_life", "question_answer_wrong"}},
+        {"world_default", [] { Motor().RefillLife(false); }, {"buy_life_soft"}},
+        {"world_default", [] { Motor().GiveHint(Hint::OneLetter, {}); }, {"hint_letter"}},
+        {"world_default",
+         [] {
+             Solve(0, {0, 1});
+         },
+         {"quiz_completed"}},
+    };
+    for (const auto& change : changes) {
+        store = change.store;
+        onDiskWhenSent.clear();
+        change.make();
+        for (const auto& report : change.reports) {
+            EXPECT_EQ(onDiskWhenSent[report], Engine::Files::Read(DocumentOf(store))) << report;
+        }
+    }
 }
 
 TEST_F(Purchases, EachExchangeOfCoinsIsWholeWhereverItsSavesAreCutShort) {
