@@ -20,16 +20,12 @@ public:
     void TrackEvent(const std::string& name, const Engine::ValueMap& parameters = {}) override {
         names.push_back(name);
         lastParameters[name] = parameters;
-        if (onEvent) {
-            onEvent(name);
-        }
     }
     void TrackUserProperty(const std::string& name, const Engine::Value& value) override { properties[name] = value; }
 
     std::vector<std::string> names;
     std::map<std::string, Engine::Value> lastParameters;
     std::map<std::string, Engine::Value> properties;
-    std::function<void(const std::string& name)> onEvent;
 };
 
 /// The real managers over real files. A test sets the content and the tuning, and starts the game as often as it likes.

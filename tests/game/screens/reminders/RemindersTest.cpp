@@ -140,13 +140,14 @@ TEST_F(Reminders, TheCoinsReminderPaysEvenWhenTheWayToItsQuestionFails) {
     Talvek::Navigation::ScreenData broken(
         "Broken", [](Engine::SceneObject&) { throw std::runtime_error("The screen cannot be built."); });
     auto& reminder = GameManager::GameConfig().QuestionNotificationConfig;
-    reminder.GameScreenData = broken;
+    const auto gameScreen = std::exchange(reminder.GameScreenData, broken);
     const int coins = CoinsHeld();
 
     Engine::Log::Guard(
         [] { UserActionManager::Instance().DoAction("display_question_with_more_coins|default|0|2", {}); });
     EXPECT_EQ(log.Take("cannot be built"), 1);
     EXPECT_EQ(CoinsHeld(), coins + reminder.MoreCoinsNotifReward.Amount);
+    reminder.GameScreenData = gameScreen;
 }
 
 TEST_F(Reminders, OneThatNamesNoQuestionCompletesWithoutResuming) {
