@@ -29,6 +29,8 @@ struct Queue {
     std::vector<Save> waiting;
     /// What the open batches have asked for so far.
     std::vector<Save> held;
+    /// What the open batches cause, in the order asked.
+    std::vector<Action> afterWrite;
     int openBatches = 0;
     /// The journal on the disk then holds the newest content of every waiting file.
     bool isJournalOnDisk = false;
@@ -233,9 +235,20 @@ Batch::Batch() {
     ++Saves().openBatches;
 }
 
+void AfterWrite(Action action) {
+    if (Queue& queue = Saves(); queue.openBatches > 0) {
+        queue.afterWrite.push_back(std::move(action));
+    } else {
+        action();
+    }
+}
+
 Batch::~Batch() {
     if (Queue& queue = Saves(); --queue.openBatches == 0) {
         Commit(std::exchange(queue.held, {}));
+        for (const Action& action : std::exchange(queue.afterWrite, {})) {
+            Log::Guard(action);
+        }
     }
 }
 

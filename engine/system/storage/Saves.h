@@ -26,6 +26,11 @@ public:
     ~Batch();
 };
 
+/// Runs `action` once the open batches have made their writes, or at once outside any batch. What a change causes, an
+/// event that tells of it or a screen that shows it, so never comes before the change itself, however a kill falls.
+/// An exception that escapes a held action is logged and ends only that action.
+void AfterWrite(Action action);
+
 /// Finishes the change that a kill cut short in the data folder. `Folders::UseData` does so before anything is read.
 void Settle();
 

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/base/Log.h"
+#include "engine/system/storage/Saves.h"
 #include "framework/core/extensions/ObjectExtension.h"
 
 namespace Talvek::Tracker {
@@ -35,7 +36,8 @@ std::string TrackerManager::TrackerId() const {
 
 void TrackerManager::TrackUserId(const std::string& userId) {
     if (!userId.empty()) {
-        FanOut("TrackerManager - TrackUserId() " + userId, [&](ITracker& tracker) { tracker.TrackUserId(userId); });
+        FanOut("TrackerManager - TrackUserId() " + userId,
+               [userId](ITracker& tracker) { tracker.TrackUserId(userId); });
     }
 }
 
@@ -47,20 +49,20 @@ void TrackerManager::TrackUserProperty(const std::string& name, const Engine::Va
     }
     userProperties[name] = text;
     FanOut(fmt::format("TrackerManager - TrackUserProperty() {0}={1}", name, text),
-           [&](ITracker& tracker) { tracker.TrackUserProperty(name, value); });
+           [name, value](ITracker& tracker) { tracker.TrackUserProperty(name, value); });
 }
 
 void TrackerManager::TrackAdRevenue(double revenue, const std::string& adPlacement, const std::string& adFormat,
                                     const std::string& currency, const Engine::ValueMap& payload) {
     FanOut(Engine::Format("TrackerManager - TrackAdRevenue() +{0:0.#####} {1} ({2}/{3})",
                           {revenue, currency, adPlacement, adFormat}),
-           [&](ITracker& tracker) { tracker.TrackAdRevenue(revenue, adPlacement, adFormat, currency, payload); });
+           [=](ITracker& tracker) { tracker.TrackAdRevenue(revenue, adPlacement, adFormat, currency, payload); });
 }
 
 void TrackerManager::TrackEvent(const std::string& name, const Engine::ValueMap& parameters) {
     if (!name.empty()) {
         FanOut(fmt::format("TrackerManager - TrackEvent() {} parameters={}", name, ToJSON(parameters)),
-               [&](ITracker& tracker) { tracker.TrackEvent(name, parameters); });
+               [name, parameters](ITracker& tracker) { tracker.TrackEvent(name, parameters); });
     }
 }
 
@@ -72,21 +74,21 @@ float TrackerManager::TrackTimer(const std::string& name, float time) {
         time = static_cast<float>(Engine::TotalSeconds(timeProvider->Now() - timer.mapped()));
     }
     FanOut(fmt::format("TrackerManager - TrackTimer() {} {:.2f}s", name, time),
-           [&](ITracker& tracker) { tracker.TrackTimer(name, time); });
+           [name, time](ITracker& tracker) { tracker.TrackTimer(name, time); });
     return time;
 }
 
 void TrackerManager::TrackPageview(const std::string& name, const Engine::ValueMap& parameters) {
     if (!name.empty()) {
         FanOut(fmt::format("TrackerManager - TrackPageview() {} parameters={}", name, ToJSON(parameters)),
-               [&](ITracker& tracker) { tracker.TrackPageview(name, parameters); });
+               [name, parameters](ITracker& tracker) { tracker.TrackPageview(name, parameters); });
     }
 }
 
 void TrackerManager::TrackError(const std::string& error) {
     if (!error.empty()) {
         FanOut(fmt::format("TrackerManager - TrackError() {} ({})", error, GetErrorCode(error)),
-               [&](ITracker& tracker) { tracker.TrackError(error); });
+               [error](ITracker& tracker) { tracker.TrackError(error); });
     }
 }
 
@@ -121,14 +123,18 @@ std::string TrackerManager::GetErrorCode(const std::string& errorLabel) const {
     return fmt::format("{:04X}", std::abs(std::int64_t{StableHash(errorLabel)})).substr(0, 5);
 }
 
-void TrackerManager::FanOut(const std::string& logLine, const std::function<void(ITracker&)>& send) const {
-    if (IsLogEnabled()) {
-        Engine::Log::Write(Engine::Log::Level::Info, logLine);
-    }
-    // A copy, since a back-end may add another while it is called.
-    for (const auto& tracker : std::vector(trackers)) {
-        send(*tracker);
-    }
+void TrackerManager::FanOut(std::string logLine, std::function<void(ITracker&)> send) {
+    // A call tells of a change, so it waits for the change to be written: a kill can then lose an event, but never
+    // report one that the next start does not find.
+    Engine::Saves::AfterWrite(Engine::Bind(this, [this, logLine = std::move(logLine), send = std::move(send)] {
+        if (IsLogEnabled()) {
+            Engine::Log::Write(Engine::Log::Level::Info, logLine);
+        }
+        // A copy, since a back-end may add another while it is called.
+        for (const auto& tracker : std::vector(trackers)) {
+            send(*tracker);
+        }
+    }));
 }
 
 } // namespace Talvek::Tracker

@@ -35,7 +35,7 @@ public:
     [[nodiscard]] std::string GetErrorCode(const std::string& errorLabel) const override;
 
 private:
-    void FanOut(const std::string& logLine, const std::function<void(ITracker&)>& send) const;
+    void FanOut(std::string logLine, std::function<void(ITracker&)> send);
 
     std::shared_ptr<Persistence::IPersistenceManager> persistenceManager;
     std::shared_ptr<const Utilities::ITimeProvider> timeProvider;

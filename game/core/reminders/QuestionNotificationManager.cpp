@@ -137,14 +137,15 @@ void QuestionNotificationManager::HandleDisplayQuestionWithMoreCoins(const IActi
                                                                      const Engine::Action& callback) {
     Engine::Log::Info("QuestionNotificationManager - HandleDisplayQuestionWithMoreCoins");
     {
-        // The reminder is spent and its coins are paid in one change, which a kill leaves whole or absent.
+        // The reminder is spent and its coins are paid in one change, which a kill leaves whole or absent, and which
+        // nothing that the way to the question does can cut short.
         const Engine::Saves::Batch batch;
         questionNotificationPersistentData.HasConsumedMoreCoinsNotif = true;
         Save();
-        // The coins were promised, so they are paid even when the question has gone.
-        ResumeAndGotoQuestion(data);
         countableResourcesManager.Add(questionNotificationConfig.MoreCoinsNotifReward);
     }
+    // The coins were promised, so they are paid even when the question has gone.
+    ResumeAndGotoQuestion(data);
     callback();
 }
 

@@ -15,10 +15,13 @@ namespace {
 
 using Outcome = AnswerResult::Outcome;
 
+/// Like every report, it waits until the answer's change is written.
 void LogSocialEvent(const std::string& name, std::optional<float> value) {
-    if (auto& sdk = Platform::Current<Platform::ISocialSdk>(); sdk.IsInitialized()) {
-        sdk.LogAppEvent(name, value);
-    }
+    Engine::Saves::AfterWrite([name, value] {
+        if (auto& sdk = Platform::Current<Platform::ISocialSdk>(); sdk.IsInitialized()) {
+            sdk.LogAppEvent(name, value);
+        }
+    });
 }
 
 /// `quiz` is the one that the event is about; the id is always that of the quiz being played.

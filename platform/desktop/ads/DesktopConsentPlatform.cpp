@@ -1,6 +1,8 @@
 #include "platform/desktop/ads/DesktopConsentPlatform.h"
 
 #include <algorithm>
+#include <array>
+#include <initializer_list>
 
 #include "engine/system/device/Device.h"
 #include "engine/system/storage/Preferences.h"
@@ -16,6 +18,24 @@ constexpr std::string_view AnswersKey = "desktop.consentAnswers";
 constexpr auto GdprRegions = std::to_array<std::string_view>(
     {"AT", "BE", "BG", "CH", "CY", "CZ", "DE", "DK", "EE", "ES", "FI", "FR", "GB", "GR", "HR", "HU",
      "IE", "IS", "IT", "LI", "LT", "LU", "LV", "MT", "NL", "NO", "PL", "PT", "RO", "SE", "SI", "SK"});
+
+/// A vendor of the list, and the purposes that it declares it needs.
+struct Vendor {
+    int id;
+    ConsentAnswers purposes;
+};
+
+consteval ConsentAnswers Purposes(std::initializer_list<int> purposes) {
+    unsigned long long bits = 0;
+    for (const int purpose : purposes) {
+        bits |= 1ULL << (purpose - 1);
+    }
+    return ConsentAnswers(bits);
+}
+
+constexpr auto Vendors = std::to_array<Vendor>({
+    {DesktopConsentPlatform::AttributionVendorId, Purposes({1, 7, 8, 10})},
+});
 
 std::optional<ConsentAnswers> StoredAnswers() {
     const int bits = Engine::Preferences::GetInt(AnswersKey, -1);
@@ -58,9 +78,15 @@ std::optional<bool> DesktopConsentPlatform::SpecialFeatureOptInStatus(int featur
     return StoredAnswer(PurposeCount + feature - 1);
 }
 
-std::optional<bool> DesktopConsentPlatform::VendorConsentStatus(int /*vendorId*/) const {
+std::optional<bool> DesktopConsentPlatform::VendorConsentStatus(int vendorId) const {
     const auto answers = StoredAnswers();
-    return answers ? std::optional(answers->any()) : std::nullopt;
+    if (!answers) {
+        return std::nullopt;
+    }
+    // The dialog asks nothing of vendors one by one, so only their purposes can refuse them. Special features are
+    // opted into, and never stand for a purpose.
+    const auto vendor = std::ranges::find(Vendors, vendorId, &Vendor::id);
+    return vendor != Vendors.end() && (vendor->purposes & ~*answers).none();
 }
 
 void DesktopConsentPlatform::ShowForExistingUser(Engine::Action onClosed) {

@@ -8,16 +8,9 @@
 #include "engine/ui/loop/FrameLoop.h"
 #include "platform/Current.h"
 #include "platform/IConsentPlatform.h"
+#include "platform/desktop/ads/DesktopConsentPlatform.h"
 
 namespace Platform::Desktop {
-
-namespace {
-
-/// The number under which the consent platform keeps this SDK's own answer. The desktop's platform has one answer for
-/// every vendor, so any number serves.
-constexpr int VendorId = 1;
-
-} // namespace
 
 void DesktopAppsFlyer::InitSdk(const std::string& /*devKey*/, const std::string& /*appId*/,
                                Engine::SceneObject& object) {
@@ -53,7 +46,7 @@ void DesktopAppsFlyer::Write(std::string_view call, const Engine::ValueMap& deta
     // Nobody tells this SDK when the player changes an answer, so it looks each time, at its own answer as a vendor:
     // which purposes that takes is the consent platform's business. An answer given in the settings counts outside the
     // GDPR's regions too.
-    const auto answer = Current<IConsentPlatform>().VendorConsentStatus(VendorId);
+    const auto answer = Current<IConsentPlatform>().VendorConsentStatus(DesktopConsentPlatform::AttributionVendorId);
     if (readsConsentPlatform || answer) {
         journal.SetConsent(answer.value_or(false));
     }

@@ -126,5 +126,29 @@ TEST_F(Storage, AJournalThatIsNotWholeOrLeavesTheFolderChangesNothing) {
     EXPECT_EQ(Files::Read(data.Path() / "saves.journal.damaged"), "write 3 target\nabc\n");
 }
 
+TEST_F(Storage, WhatAChangeCausesFollowsItsWritesInTheOrderAsked) {
+    const fs::path file = data.Path() / "change.json";
+    std::vector<std::string> seen;
+    auto look = [&](const char* who) {
+        return [&, who] { seen.push_back(fmt::format("{} {}", who, Files::Read(file).value_or("none"))); };
+    };
+    Saves::AfterWrite(look("alone"));
+    {
+        const Saves::Batch change;
+        Saves::AfterWrite(look("outer"));
+        {
+            const Saves::Batch inner;
+            Saves::Write(file, "new");
+            Saves::AfterWrite([] { throw std::runtime_error("a listener fails"); });
+            Saves::AfterWrite(look("inner"));
+        }
+        Saves::AfterWrite(look("last"));
+        EXPECT_THAT(seen, testing::ElementsAre("alone none"));
+    }
+
+    EXPECT_THAT(seen, testing::ElementsAre("alone none", "outer new", "inner new", "last new"));
+    EXPECT_EQ(log.Take("a listener fails"), 1);
+}
+
 } // namespace
 } // namespace Engine

@@ -18,10 +18,10 @@ RulesTest::RulesTest() {
     SetWorld("default", {WithQuestions(4, {.Id = 1})});
 }
 
-void RulesTest::Start() {
+void RulesTest::Start(Talvek::Tracker::ITrackerManager& reports) {
     Services::Init();
     Services::InitAdsService();
-    GameManager::Create(config, content, daily, *tracker, ticks);
+    GameManager::Create(config, content, daily, reports, ticks);
 }
 
 void RulesTest::SetWorld(const std::string& id, std::vector<QuizDto> quizzes) {

@@ -34,7 +34,9 @@ public:
     RulesTest();
 
     /// Builds the stores and the managers anew, as a launch does.
-    void Start();
+    void Start() { Start(*tracker); }
+    /// The same, with the managers reporting to `reports`.
+    void Start(Talvek::Tracker::ITrackerManager& reports);
     void SetWorld(const std::string& id, std::vector<Zelto::QuizDto> quizzes);
     /// Submits from the letter slots, which needs no server.
     static Zelto::AnswerResult Spell(const std::string& text, bool cameFromHint = false);

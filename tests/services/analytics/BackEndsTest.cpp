@@ -1,9 +1,12 @@
 #include <cstdlib>
+#include <map>
+#include <tuple>
 
 #include "framework/core/analytics/TrackerManager.h"
 #include "framework/core/persistence/PersistenceServices.h"
 #include "platform/Current.h"
 #include "platform/IAdSdk.h"
+#include "platform/IConsentPlatform.h"
 #include "platform/analytics/IGameAnalyticsSdk.h"
 #include "platform/desktop/Desktop.h"
 #include "platform/desktop/ads/ConsentDialog.h"
@@ -228,29 +231,72 @@ TEST_F(BackEndsTest, ARefusalStopsWhatDependsOnItEvenWhatWasSentBefore) {
     Answer(AllBut(10));
     Send("withdrawn");
 
-    for (const char* event : {"buffered", "undecided"}) {
+    for (const char* event : {"buffered", "undecided", "refused"}) {
         EXPECT_THAT(JournalsThatHave(event), ElementsAre("crashlytics")) << event;
     }
-    // The attribution SDK goes by its own answer as a vendor, which one refused purpose does not withdraw.
-    EXPECT_THAT(JournalsThatHave("refused"), ElementsAre("crashlytics", "appsflyer"));
     EXPECT_THAT(JournalsThatHave("granted"), testing::SizeIs(4));
     EXPECT_THAT(JournalsThatHave("first_launch"), IsEmpty());
-    EXPECT_THAT(JournalsThatHave("withdrawn"), ElementsAre("appsflyer"));
+    EXPECT_THAT(JournalsThatHave("withdrawn"), IsEmpty());
 }
 
-TEST_F(BackEndsTest, ARefusalInTheSettingsCountsOutsideTheGdprToo) {
+/// Where and when the player gives the answers.
+enum class Moment { AtTheStartInTheGdpr, InTheSettingsOutsideTheGdpr, InTheSettingsAfterAcceptingAll };
+
+const std::map<Moment, std::string> MomentNames{{Moment::AtTheStartInTheGdpr, "AtTheStart"},
+                                                {Moment::InTheSettingsOutsideTheGdpr, "InTheSettingsOutside"},
+                                                {Moment::InTheSettingsAfterAcceptingAll, "InTheSettingsAfterAll"}};
+
+struct AnswersCase {
+    std::string name;
+    ConsentAnswers answers;
+    std::vector<std::string> recording;
+};
+
+const std::vector<AnswersCase> AnswersCases{
+    {"All", ConsentAnswers().set(), {"firebase", "crashlytics", "gameanalytics", "appsflyer"}},
+    {"None", {}, {}},
+    {"AllBut1", AllBut(1), {"crashlytics"}},
+    {"AllBut7", AllBut(7), {"crashlytics"}},
+    {"AllBut8", AllBut(8), {"crashlytics"}},
+    {"AllBut10", AllBut(10), {}},
+    {"Only2", ConsentAnswers().set(2 - 1), {}},
+    {"OnlyFeature1", ConsentAnswers().set(Platform::IConsentPlatform::PurposeCount), {}},
+};
+
+class ConsentAnswersTest : public BackEndsTest, public testing::WithParamInterface<std::tuple<AnswersCase, Moment>> {};
+
+TEST_P(ConsentAnswersTest, OnlyTheSdksWhosePurposesAreAllAcceptedRecord) {
+    const auto& [row, moment] = GetParam();
+    if (moment != Moment::InTheSettingsOutsideTheGdpr) {
+        setenv("LC_ALL", "fr_FR.UTF-8", 1);
+    }
     AskForConsent();
+    if (moment != Moment::InTheSettingsOutsideTheGdpr) {
+        Answer(moment == Moment::AtTheStartInTheGdpr ? row.answers : ConsentAnswers().set());
+    }
+    // In the order of the start.
     Add<FirebaseTracker>();
     AddGameAnalytics();
     AddAppsflyer();
-    Send("before");
-    consent->EditConsent();
-    Answer({});
+    Frames(2);
+    if (moment != Moment::AtTheStartInTheGdpr) {
+        Send("before");
+        EXPECT_THAT(JournalsThatHave("before"), testing::SizeIs(4));
+        // What the settings popup asks for.
+        consent->EditConsent();
+        Answer(row.answers);
+    }
     Send("after");
 
-    EXPECT_THAT(JournalsThatHave("before"), testing::SizeIs(4));
-    EXPECT_THAT(JournalsThatHave("after"), IsEmpty());
+    EXPECT_THAT(JournalsThatHave("after"), testing::ElementsAreArray(row.recording));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    , ConsentAnswersTest,
+    testing::Combine(testing::ValuesIn(AnswersCases),
+                     testing::Values(Moment::AtTheStartInTheGdpr, Moment::InTheSettingsOutsideTheGdpr,
+                                     Moment::InTheSettingsAfterAcceptingAll)),
+    [](const auto& info) { return std::get<0>(info.param).name + MomentNames.at(std::get<1>(info.param)); });
 
 TEST_F(BackEndsTest, AFailedStartCallsBackAndKeepsTheCallsForTheNextTry) {
     AskForConsent();

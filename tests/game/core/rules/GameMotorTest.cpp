@@ -1,6 +1,9 @@
 #include "game/core/rules/GameMotor.h"
 
 #include "engine/system/device/Application.h"
+#include "engine/system/storage/Files.h"
+#include "framework/core/analytics/TrackerManager.h"
+#include "framework/core/persistence/PersistenceServices.h"
 #include "game/core/Services.h"
 #include "game/core/rules/QuestionAnswerRightTracker.h"
 #include "game/core/web/ApiManager.h"
@@ -331,6 +334,56 @@ TEST_F(FreeLetters, AreGivenOnceAndSomeOnlyToAPlayerWhoTakesManyHints) {
         Start();
     }
     EXPECT_EQ(foundOnArrival(1), 1);
+}
+
+TEST_F(Purchases, AndAnswersAreReportedOnlyOnceTheirChangeIsWritten) {
+    /// Looks at a document on the disk whenever an event reaches it.
+    struct Witness : Talvek::Utilities::FakeTracker {
+        void TrackEvent(const std::string& name, const Engine::ValueMap& /*parameters*/) override {
+            seen[name] = Engine::Files::Read(document);
+        }
+        std::filesystem::path document;
+        std::map<std::string, std::optional<std::string>> seen;
+    };
+    SetWorld("default", {WithQuestions(2, {.Id = 1}), WithQuestions(1, {.Id = 2, .Cost = 40})});
+    // As in the game, where every report goes through a fan-out.
+    Talvek::Tracker::TrackerManager reports(
+        Talvek::Persistence::PersistenceServices::SharedPreferencesPersistenceManager(),
+        std::make_shared<Talvek::Utilities::ManagedTimeProvider>(), false);
+    const auto witness = std::make_shared<Witness>();
+    reports.AddTracker(witness);
+    Start(reports);
+    // Enough for everything below.
+    GameManager::CountableResourcesManager().AddSoft(1000 - HeldCoins());
+    struct Change {
+        const char* store;
+        std::function<void()> make;
+        std::vector<std::string> events;
+    };
+    const std::vector<Change> changes = {
+        {"game_global_quiz", [] { Motor().BuyQuiz(*Questions().GetQuiz(1)); }, {"buy_quiz"}},
+        {"world_default",
+         [] {
+             Motor().ResumeToQuestion("default", 0, 1);
+             Spell("WRONG");
+         },
+         {"lose_life", "question_answer_wrong"}},
+        {"world_default", [] { Motor().RefillLife(false); }, {"buy_life_soft"}},
+        {"world_default", [] { Motor().GiveHint(Hint::OneLetter, {}); }, {"hint_letter"}},
+        {"world_default",
+         [] {
+             Solve(0, {0, 1});
+         },
+         {"quiz_completed"}},
+    };
+    for (const auto& [store, make, events] : changes) {
+        witness->document = DocumentOf(store);
+        witness->seen.clear();
+        make();
+        for (const auto& event : events) {
+            EXPECT_EQ(witness->seen[event], Engine::Files::Read(witness->document)) << event;
+        }
+    }
 }
 
 TEST_F(Purchases, EachExchangeOfCoinsIsWholeWhereverItsSavesAreCutShort) {

@@ -2,6 +2,7 @@
 #include <ctime>
 #include <map>
 
+#include "framework/ui/navigation/ScreenData.h"
 #include "game/core/GameManager.h"
 #include "game/core/actions/UserActionManager.h"
 #include "services/notifications/LocalNotifsManager.h"
@@ -132,6 +133,21 @@ TEST_F(Reminders, OnlyAPlayerWhoIsShortOfCoinsAndCanGoOnIsReminded) {
     Record().LifeCount = 5;
     std::fill(Record().LettersStatus.begin() + 1, Record().LettersStatus.end(), LetterStatus::Found);
     EXPECT_THAT(QuestionReminders(), IsEmpty());
+}
+
+TEST_F(Reminders, TheCoinsReminderPaysEvenWhenTheWayToItsQuestionFails) {
+    Start();
+    Talvek::Navigation::ScreenData broken(
+        "Broken", [](Engine::SceneObject&) { throw std::runtime_error("The screen cannot be built."); });
+    auto& reminder = GameManager::GameConfig().QuestionNotificationConfig;
+    const auto gameScreen = std::exchange(reminder.GameScreenData, broken);
+    const int coins = CoinsHeld();
+
+    Engine::Log::Guard(
+        [] { UserActionManager::Instance().DoAction("display_question_with_more_coins|default|0|2", {}); });
+    EXPECT_EQ(log.Take("cannot be built"), 1);
+    EXPECT_EQ(CoinsHeld(), coins + reminder.MoreCoinsNotifReward.Amount);
+    reminder.GameScreenData = gameScreen;
 }
 
 TEST_F(Reminders, OneThatNamesNoQuestionCompletesWithoutResuming) {
