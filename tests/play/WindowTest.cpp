@@ -82,9 +82,9 @@ TEST_F(WindowTest, TakesRealClicksAndKeysAndEndsWellWhenClosed) {
     Engine::Files::Write(folder / "preferences.json", Engine::Files::Read(data.Path() / "preferences.json").value());
 
     // The graphics driver keeps a few bytes, and has been unloaded by the time LeakSanitizer looks for their owner.
-    // So they are known only by their allocator, which the game's own code never calls.
+    // So they are known only by their allocators, which the game's own code never calls.
     const auto knownLeaks = data.Path() / "known-leaks";
-    Engine::Files::Write(knownLeaks, "leak:calloc\n");
+    Engine::Files::Write(knownLeaks, "leak:calloc\nleak:realloc\n");
     setenv("LSAN_OPTIONS", fmt::format("suppressions='{}'", knownLeaks.string()).c_str(), 1);
 
     ASSERT_TRUE(Await([&] { return screen.Output().ends_with('\n'); })) << screen.Errors();
