@@ -14,7 +14,8 @@ namespace fs = std::filesystem;
 
 void WriteWhole(const fs::path& file, std::string_view content, Durability durability) {
     // A link in the place of the draft would take the content out of its folder. The failure removes it.
-    const Descriptor output(open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR));
+    const Descriptor output(
+        open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR));
     if (!output) {
         ThrowFileError("create", file);
     }

@@ -93,8 +93,9 @@ bool MayChange(const fs::path& file) {
     std::error_code error;
     const fs::path real = fs::weakly_canonical(file, error);
     const fs::path& data = Folders::Data();
-    if (error || real == data || std::mismatch(data.begin(), data.end(), real.begin(), real.end()).first != data.end() ||
-        fs::is_directory(real, error)) {
+    const bool isWithin =
+        !error && real != data && std::mismatch(data.begin(), data.end(), real.begin(), real.end()).first == data.end();
+    if (!isWithin || fs::is_directory(real, error)) {
         return false;
     }
     fs::path folder = real.parent_path();
@@ -139,8 +140,8 @@ std::optional<std::vector<Save>> Decode(std::string_view journal) {
     for (auto line = TakeLine(text); line; line = TakeLine(text)) {
         if (line->starts_with(EndLine) && (line->size() == EndLine.size() || (*line)[EndLine.size()] == ' ')) {
             const std::string_view body = journal.substr(0, line->data() - journal.data());
-            const bool isIntact = line->size() == EndLine.size() ||
-                                  line->substr(EndLine.size() + 1) == Digest::Hex(Digest::Md5(body));
+            const bool isIntact =
+                line->size() == EndLine.size() || line->substr(EndLine.size() + 1) == Digest::Hex(Digest::Md5(body));
             return isIntact && text.empty() ? std::optional(std::move(saves)) : std::nullopt;
         }
         auto save = TakeSave(*line, text);
@@ -237,8 +238,7 @@ bool TryAll() {
     Queue& queue = Ready();
     bool isDiskFull = false;
     const bool needsJournal = queue.waiting.size() > 1 || queue.isJournalOnDisk;
-    if (!queue.waiting.empty() && needsJournal && !queue.isJournalCurrent &&
-        !TryToChangeJournal(queue, isDiskFull)) {
+    if (!queue.waiting.empty() && needsJournal && !queue.isJournalCurrent && !TryToChangeJournal(queue, isDiskFull)) {
         return isDiskFull;
     }
     for (Save& save : std::exchange(queue.waiting, {})) {

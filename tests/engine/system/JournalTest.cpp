@@ -166,11 +166,11 @@ protected:
         const std::string file = Draw({"../escaped.json", "talvekPersistence/../../escaped.json", "out/victim.json",
                                        "out/new.json", "link.json", (outside.Path() / "victim.json").string(),
                                        "/tmp/escaped.json", "talvekPersistence", "preferences.json/below", "", "."});
-        const std::string line = Draw({Writing(file, content), Removing(file),
-                                       fmt::format("write 99999999999999999999999 {}\n{}\n", file, content),
-                                       "write 18446744073709551615 preferences.json\nx\n",
-                                       "write 4294967297 preferences.json\nx\n", "write -1 preferences.json\n\n",
-                                       "write 1preferences.json\nx\n", "rename preferences.json\n"});
+        const std::string line =
+            Draw({Writing(file, content), Removing(file),
+                  fmt::format("write 99999999999999999999999 {}\n{}\n", file, content),
+                  "write 18446744073709551615 preferences.json\nx\n", "write 4294967297 preferences.json\nx\n",
+                  "write -1 preferences.json\n\n", "write 1preferences.json\nx\n", "rename preferences.json\n"});
         // One sound file beside it must not be written either.
         return JournalOf(Sound() + line);
     }
