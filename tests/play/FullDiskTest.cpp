@@ -133,6 +133,8 @@ TEST_F(CutShortTest, ThePlayerIsToldWhenNothingCanMakeRoomAndNothingIsLost) {
     fs::remove(fillerFile);
     EXPECT_EQ(CompletedAndCoinsAfter("until [Screen] Home"), afterTheKill);
     EXPECT_FALSE(fs::exists(journal));
+    const std::string log = Files::Read(folder / "brindlemoor.log").value_or("");
+    EXPECT_NE(log.find("Finishing a change of"), std::string::npos) << "The change was finished out of the log.";
 }
 
 } // namespace
