@@ -69,9 +69,10 @@ protected:
     /// Two answers are saved, and the third is cut short by a kill while the disk refuses its files.
     void AnswerAndBeKilled() const {
         ASSERT_EQ(CompletedAndCoinsAfter("play 2"), std::pair(2, LedgerPack::CoinsFor(2)));
-        const std::vector<fs::path> drafts{folder / "preferences.json.tmp",
-                                           folder / "talvekPersistence/world_default/memory_jsonTextSerializer/"
-                                                    "all_data.json.tmp"};
+        std::vector<fs::path> drafts{folder / "preferences.json.tmp"};
+        for (const char* store : {"game_global_quiz", "world_default"}) {
+            drafts.push_back(folder / "talvekPersistence" / store / "memory_jsonTextSerializer/all_data.json.tmp");
+        }
         for (const fs::path& draft : drafts) {
             fs::create_directory(draft);
         }
