@@ -13,7 +13,6 @@
 
 #include "engine/base/Digest.h"
 #include "engine/system/storage/Files.h"
-#include "engine/system/storage/Folders.h"
 #include "engine/system/storage/Preferences.h"
 #include "engine/system/storage/Saves.h"
 #include "tests/support/Fixtures.h"
