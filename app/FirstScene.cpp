@@ -101,6 +101,8 @@ void LoadFirstScene(const Settings& settings) {
     scene.OnBeforeFirstScene.Connect(Utilities::MainThreadUtil::Create);
     scene.OnAfterFirstScene.Connect(RunLoadHooks);
     scene.Load(BuildFirstScene);
+    // A change that a kill cut short is finished once the caches can make room for it and a failure can be shown.
+    Engine::Saves::Retry();
 }
 
 } // namespace App

@@ -10,6 +10,7 @@
 #include "engine/base/Record.h"
 #include "engine/system/storage/Descriptor.h"
 #include "engine/system/storage/Files.h"
+#include "tests/play/LedgerPack.h"
 #include "tests/play/Process.h"
 #include "tests/support/Fixtures.h"
 
@@ -20,15 +21,10 @@ using namespace Engine;
 using testing::IsEmpty;
 namespace fs = std::filesystem;
 
-/// A pack of classic quizzes that are all open, so that the driver plays them in order and spends only on hints.
-constexpr int QuizCount = 25;
-constexpr int QuestionsPerQuiz = 3;
+using namespace LedgerPack;
+
 /// Fewer than the pack holds, so that a run always has more to play than its kill waits for.
 constexpr int QuestionsPerPlayer = 60;
-constexpr int StartCoins = 500;
-constexpr int QuestionReward = 11;
-constexpr int QuizReward = 101;
-constexpr int HintCost = 30;
 /// One question in this many gets a letter bought before it is answered.
 constexpr int QuestionsPerHint = 4;
 /// A start and a few answers.
@@ -45,11 +41,8 @@ struct Progress {
     int coins = 0;
 };
 
-/// What the player must hold: every question and every completed quiz paid exactly once, and every letter that a hint
-/// revealed paid for once.
 int LedgerOf(const Progress& progress) {
-    return StartCoins + QuestionReward * progress.completed + QuizReward * (progress.completed / QuestionsPerQuiz) -
-           HintCost * progress.hints;
+    return CoinsFor(progress.completed, progress.hints);
 }
 
 /// Counts the files that appear, are renamed or go in a folder and below it. It is a clock that runs alike on a slow
@@ -115,30 +108,7 @@ protected:
     KillTest() {
         fs::create_directory(folder);
         setenv("XDG_RUNTIME_DIR", sockets.Path().c_str(), 1);
-        MakePack();
-    }
-
-    /// Steps, free hints and the daily question are left out, so that every coin comes from the ledger.
-    void MakePack() const {
-        const fs::path lists = data.Path() / "lists";
-        std::string quizzes;
-        for (int quiz = 1; quiz <= QuizCount; ++quiz) {
-            quizzes += fmt::format("quiz {} | Quiz {}\n", quiz, quiz);
-            for (int question = 0; question < QuestionsPerQuiz; ++question) {
-                quizzes += fmt::format("{} | emoji:cat | Which pet is this? | Cat\n", quiz * 100 + question);
-            }
-        }
-        Files::Write(lists / "worlds/default.txt", quizzes);
-        Files::Write(lists / "remote-config.json",
-                     WriteJson(ValueMap{{"DefaultSoftAmount", StartCoins},
-                                        {"QuestionReward", QuestionReward},
-                                        {"QuizReward", QuizReward},
-                                        {"HintLetterCost", HintCost},
-                                        {"QuizStepRewardsPositions", ValueList{}},
-                                        {"InitialFreeHintsOneLetter", 0},
-                                        {"FreeHintConfig", ValueMap{{"IsEnabled", false}}}}));
-        const Outcome packed = RunProcess("brindlemoor-pack pack " + ShellQuoted(lists) + " " + ShellQuoted(pack));
-        EXPECT_EQ(packed.exitCode, 0) << packed.errors;
+        Make(data.Path() / "lists", pack);
     }
 
     static Progress LastStateIn(const std::string& output, Progress otherwise) {

@@ -13,7 +13,9 @@ namespace {
 namespace fs = std::filesystem;
 
 void WriteWhole(const fs::path& file, std::string_view content, Durability durability) {
-    const Descriptor output(open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR));
+    // A link in the place of the draft would take the content out of its folder. The failure removes it.
+    const Descriptor output(
+        open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR));
     if (!output) {
         ThrowFileError("create", file);
     }
@@ -73,6 +75,18 @@ void Write(const fs::path& file, std::string_view content, Durability durability
     }
     if (durability == Durability::Flushed) {
         FlushFolder(folder);
+    }
+}
+
+void Remove(const fs::path& file, Durability durability) {
+    if (unlink(file.c_str()) != 0) {
+        if (errno == ENOENT) {
+            return;
+        }
+        ThrowFileError("remove", file);
+    }
+    if (durability == Durability::Flushed) {
+        FlushFolder(fs::absolute(file).parent_path());
     }
 }
 

@@ -22,6 +22,9 @@ enum class Durability {
 /// Only the owner can read the result.
 void Write(const std::filesystem::path& file, std::string_view content, Durability durability = Durability::Flushed);
 
+/// Removes the file when it is there. `Flushed`: the removal lasts through a power cut.
+void Remove(const std::filesystem::path& file, Durability durability = Durability::Flushed);
+
 /// Renames a damaged file to a name that is still free, and gives that name.
 std::filesystem::path MoveAside(const std::filesystem::path& file);
 

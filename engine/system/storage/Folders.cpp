@@ -8,7 +8,6 @@
 
 #include "engine/base/Immortal.h"
 #include "engine/system/storage/Descriptor.h"
-#include "engine/system/storage/Saves.h"
 
 namespace Engine::Folders {
 namespace {
@@ -28,10 +27,14 @@ LockedFolder& Chosen() {
 } // namespace
 
 const fs::path& Data() {
-    if (Chosen().path.empty()) {
+    if (!HasData()) {
         throw std::logic_error("No data folder has been chosen.");
     }
     return Chosen().path;
+}
+
+bool HasData() {
+    return !Chosen().path.empty();
 }
 
 bool UseData(const fs::path& folder) {
@@ -54,7 +57,6 @@ bool UseData(const fs::path& folder) {
         fs::permissions(path, fs::perms::group_all | fs::perms::others_all, fs::perm_options::remove, notOwned);
     }
     Chosen() = {std::move(path), std::move(lock)};
-    Saves::Settle();
     return true;
 }
 

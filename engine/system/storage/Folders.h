@@ -8,8 +8,10 @@ namespace Engine::Folders {
 /// The player's own folder. Throws until `UseData` has chosen one.
 [[nodiscard]] const std::filesystem::path& Data();
 
-/// Makes `folder`, private to the user, and locks it against a second instance; false when another one holds it. Then
-/// finishes the saves that a kill cut short there, before anything reads them.
+/// Whether `UseData` has chosen one.
+[[nodiscard]] bool HasData();
+
+/// Makes `folder`, private to the user, and locks it against a second instance; false when another one holds it.
 [[nodiscard]] bool UseData(const std::filesystem::path& folder);
 
 /// $XDG_DATA_HOME/brindlemoor.

@@ -27,7 +27,7 @@ std::filesystem::path FileIn(const std::filesystem::path& folder) {
 
 ValueMap ReadEntries(const std::filesystem::path& file) {
     try {
-        return ParseJson(Files::Read(file).value_or("{}")).AsMap();
+        return ParseJson(Saves::Read(file).value_or("{}")).AsMap();
     } catch (const std::runtime_error& error) {
         Log::Warning("The preferences are damaged ({}), and are kept as {}", error.what(),
                      Files::MoveAside(file).filename().string());

@@ -1,10 +1,11 @@
 #include "engine/system/storage/Saves.h"
 
+#include <algorithm>
 #include <charconv>
-#include <optional>
 #include <system_error>
 #include <vector>
 
+#include "engine/base/Digest.h"
 #include "engine/base/Immortal.h"
 #include "engine/base/Log.h"
 #include "engine/system/storage/Files.h"
@@ -32,8 +33,15 @@ struct Queue {
     /// What the open batches cause, in the order asked.
     std::vector<Action> afterWrite;
     int openBatches = 0;
-    /// The journal on the disk then holds the newest content of every waiting file.
+    /// The data folder whose journal has been taken up.
+    fs::path settled;
+    /// Until it is really gone, a journal on the disk is replaced before any other file is written, since a start
+    /// would finish it again.
     bool isJournalOnDisk = false;
+    /// The journal on the disk holds the newest content of every waiting file.
+    bool isJournalCurrent = false;
+    /// The player has been told since the waiting files were last all written.
+    bool isFailureReported = false;
     bool hasJournalFailed = false;
     std::string journalError;
 };
@@ -48,13 +56,14 @@ fs::path JournalFile() {
     return Folders::Data() / "saves.journal";
 }
 
-/// False when nothing was asked for that file.
-bool Forget(std::vector<Save>& saves, const fs::path& file) {
-    return std::erase_if(saves, [&](const Save& save) { return save.file == file; }) > 0;
+void Forget(std::vector<Save>& saves, const fs::path& file) {
+    std::erase_if(saves, [&](const Save& save) { return save.file == file; });
 }
 
+constexpr std::string_view EndLine = "end";
+
 /// Each file is a line "write SIZE PATH" followed by its bytes and a line end, or a line "remove PATH"; the paths are
-/// those within the data folder, and a line "end" closes the list.
+/// those within the data folder. A line "end DIGEST" closes the list, with the MD5 of all that comes before it.
 std::string Encode(const std::vector<Save>& saves) {
     std::string text;
     for (const Save& save : saves) {
@@ -67,7 +76,7 @@ std::string Encode(const std::vector<Save>& saves) {
             text += fmt::format("remove {}\n", relative.string());
         }
     }
-    return text + "end\n";
+    return fmt::format("{}{} {}\n", text, EndLine, Digest::Hex(Digest::Md5(text)));
 }
 
 std::optional<std::string_view> TakeLine(std::string_view& text) {
@@ -80,9 +89,32 @@ std::optional<std::string_view> TakeLine(std::string_view& text) {
     return line;
 }
 
+/// Whether a change may write or remove `file`: links followed, it stays within the data folder, and it is no folder
+/// nor below a file.
+bool MayChange(const fs::path& file) {
+    std::error_code error;
+    const fs::path real = fs::weakly_canonical(file, error);
+    const fs::path& data = Folders::Data();
+    const bool isWithin =
+        !error && real != data && std::mismatch(data.begin(), data.end(), real.begin(), real.end()).first == data.end();
+    if (!isWithin || fs::is_directory(real, error)) {
+        return false;
+    }
+    fs::path folder = real.parent_path();
+    while (!fs::exists(folder, error) && folder != data) {
+        folder = folder.parent_path();
+    }
+    return fs::is_directory(folder, error);
+}
+
+std::optional<fs::path> TakePath(std::string_view relative) {
+    auto file = Files::Inside(Folders::Data(), relative);
+    return file && MayChange(*file) ? file : std::nullopt;
+}
+
 std::optional<Save> TakeSave(std::string_view line, std::string_view& text) {
     if (line.starts_with("remove ")) {
-        const auto file = Files::Inside(Folders::Data(), line.substr(7));
+        const auto file = TakePath(line.substr(7));
         return file ? std::optional(Save{*file, std::nullopt}) : std::nullopt;
     }
     if (!line.starts_with("write ")) {
@@ -92,7 +124,7 @@ std::optional<Save> TakeSave(std::string_view line, std::string_view& text) {
     std::size_t size = 0;
     const auto [end, error] = std::from_chars(line.data(), line.data() + line.size(), size);
     const auto file = error == std::errc{} && end != line.data() + line.size() && *end == ' '
-                          ? Files::Inside(Folders::Data(), line.substr(end + 1 - line.data()))
+                          ? TakePath(line.substr(end + 1 - line.data()))
                           : std::nullopt;
     if (!file || text.size() <= size || text[size] != '\n') {
         return std::nullopt;
@@ -102,12 +134,17 @@ std::optional<Save> TakeSave(std::string_view line, std::string_view& text) {
     return save;
 }
 
-/// Nothing when the journal is not whole, or names a file outside the data folder.
-std::optional<std::vector<Save>> Decode(std::string_view text) {
+/// Nothing when the journal is not whole, is not as it was written, or names a file that it may not change. A journal
+/// of an earlier version ends without its digest.
+std::optional<std::vector<Save>> Decode(std::string_view journal) {
     std::vector<Save> saves;
+    std::string_view text = journal;
     for (auto line = TakeLine(text); line; line = TakeLine(text)) {
-        if (*line == "end") {
-            return text.empty() ? std::optional(std::move(saves)) : std::nullopt;
+        if (line->starts_with(EndLine) && (line->size() == EndLine.size() || (*line)[EndLine.size()] == ' ')) {
+            const std::string_view body = journal.substr(0, line->data() - journal.data());
+            const bool isIntact =
+                line->size() == EndLine.size() || line->substr(EndLine.size() + 1) == Digest::Hex(Digest::Md5(body));
+            return isIntact && text.empty() ? std::optional(std::move(saves)) : std::nullopt;
         }
         auto save = TakeSave(*line, text);
         if (!save) {
@@ -116,6 +153,44 @@ std::optional<std::vector<Save>> Decode(std::string_view text) {
         saves.push_back(std::move(*save));
     }
     return std::nullopt;
+}
+
+/// A change that a kill cut short waits as if the disk had refused it. One that cannot be read, or names a file that
+/// it may not change, costs only itself.
+void TakeUp(Queue& queue) {
+    queue.isJournalOnDisk = false;
+    queue.isJournalCurrent = false;
+    try {
+        const auto text = Files::Read(JournalFile());
+        if (!text) {
+            return;
+        }
+        auto saves = Decode(*text);
+        if (!saves) {
+            Log::Warning("A change that was cut short cannot be read, and is kept as {}",
+                         Files::MoveAside(JournalFile()).filename().string());
+            return;
+        }
+        Log::Info("Finishing a change of {} files that was cut short", saves->size());
+        for (Save& save : *saves) {
+            Forget(queue.waiting, save.file);
+            queue.waiting.push_back(std::move(save));
+        }
+        queue.isJournalCurrent = queue.waiting.size() == saves->size();
+    } catch (const std::system_error& error) {
+        Log::Error("A change that was cut short cannot be finished, and gives way to the next: {}", error.what());
+    }
+    queue.isJournalOnDisk = true;
+}
+
+/// The queue, once it has taken up what a kill left in the data folder.
+Queue& Ready() {
+    Queue& queue = Saves();
+    if (Folders::HasData() && queue.settled != Folders::Data()) {
+        queue.settled = Folders::Data();
+        TakeUp(queue);
+    }
+    return queue;
 }
 
 bool IsDiskFull(const std::system_error& error) {
@@ -128,7 +203,7 @@ bool TryToApply(Save& save, bool& isDiskFull) {
         if (save.content) {
             Files::Write(save.file, *save.content);
         } else if (fs::is_regular_file(save.file)) {
-            fs::remove(save.file);
+            Files::Remove(save.file);
         }
         return true;
     } catch (const std::system_error& error) {
@@ -138,10 +213,17 @@ bool TryToApply(Save& save, bool& isDiskFull) {
     }
 }
 
-bool TryToWriteJournal(Queue& queue, bool& isDiskFull) {
+/// Writes the journal, or removes it when nothing waits.
+bool TryToChangeJournal(Queue& queue, bool& isDiskFull) {
     try {
-        Files::Write(JournalFile(), Encode(queue.waiting));
-        queue.isJournalOnDisk = true;
+        if (queue.waiting.empty()) {
+            Files::Remove(JournalFile());
+            queue.isJournalOnDisk = false;
+        } else {
+            Files::Write(JournalFile(), Encode(queue.waiting));
+            queue.isJournalOnDisk = true;
+        }
+        queue.isJournalCurrent = queue.isJournalOnDisk;
         queue.hasJournalFailed = false;
         queue.journalError.clear();
         return true;
@@ -152,19 +234,13 @@ bool TryToWriteJournal(Queue& queue, bool& isDiskFull) {
     }
 }
 
-void ForgetJournal(Queue& queue) {
-    std::error_code ignored;
-    fs::remove(JournalFile(), ignored);
-    queue.isJournalOnDisk = false;
-}
-
 /// True when the disk was found full. Files of one change are written only once the journal lists them all, and the
 /// journal goes once every one of them is on the disk.
 bool TryAll() {
-    Queue& queue = Saves();
+    Queue& queue = Ready();
     bool isDiskFull = false;
-    if (queue.waiting.empty() ||
-        ((queue.waiting.size() > 1 || queue.isJournalOnDisk) && !TryToWriteJournal(queue, isDiskFull))) {
+    const bool needsJournal = queue.waiting.size() > 1 || queue.isJournalOnDisk;
+    if (!queue.waiting.empty() && needsJournal && !queue.isJournalCurrent && !TryToChangeJournal(queue, isDiskFull)) {
         return isDiskFull;
     }
     for (Save& save : std::exchange(queue.waiting, {})) {
@@ -172,31 +248,26 @@ bool TryAll() {
             queue.waiting.push_back(std::move(save));
         }
     }
-    if (queue.waiting.empty()) {
-        queue.journalError.clear();
-        queue.hasJournalFailed = false;
-        if (queue.isJournalOnDisk) {
-            ForgetJournal(queue);
-        }
+    if (queue.waiting.empty() && queue.isJournalOnDisk) {
+        TryToChangeJournal(queue, isDiskFull);
     }
     return isDiskFull;
 }
 
 void Commit(std::vector<Save> saves) {
-    Queue& queue = Saves();
-    const bool wasDiskSound = queue.waiting.empty();
+    Queue& queue = Ready();
     for (Save& save : saves) {
-        save.hasFailed = Forget(queue.waiting, save.file);
+        const auto earlier = std::ranges::find(queue.waiting, save.file, &Save::file);
+        save.hasFailed = earlier != queue.waiting.end() && earlier->hasFailed;
+        Forget(queue.waiting, save.file);
         queue.waiting.push_back(std::move(save));
+        queue.isJournalCurrent = false;
     }
     Retry();
-    if (wasDiskSound && !queue.waiting.empty()) {
-        OnDiskFailed.Raise();
-    }
 }
 
 void Ask(Save save) {
-    if (Queue& queue = Saves(); queue.openBatches > 0) {
+    if (Queue& queue = Ready(); queue.openBatches > 0) {
         Forget(queue.held, save.file);
         queue.held.push_back(std::move(save));
     } else {
@@ -204,7 +275,28 @@ void Ask(Save save) {
     }
 }
 
+/// What was last asked for the file; none when nothing waits for it.
+const Save* Newest(const fs::path& file) {
+    const Queue& queue = Ready();
+    for (const std::vector<Save>* saves : {&queue.held, &queue.waiting}) {
+        if (const auto found = std::ranges::find(*saves, file, &Save::file); found != saves->end()) {
+            return &*found;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
+
+std::optional<std::string> Read(const fs::path& file) {
+    const Save* newest = Newest(file);
+    return newest ? newest->content : Files::Read(file);
+}
+
+bool Exists(const fs::path& file) {
+    const Save* newest = Newest(file);
+    return newest ? newest->content.has_value() : fs::is_regular_file(file);
+}
 
 void Write(const fs::path& file, std::string content) {
     Ask({file, std::move(content)});
@@ -228,6 +320,11 @@ void Retry() {
         if (!save.error.empty() && !std::exchange(save.hasFailed, true)) {
             Log::Error("A save has to wait for the disk: {}", save.error);
         }
+    }
+    if (queue.waiting.empty()) {
+        queue.isFailureReported = false;
+    } else if (!std::exchange(queue.isFailureReported, true)) {
+        OnDiskFailed.Raise();
     }
 }
 
@@ -253,23 +350,9 @@ Batch::~Batch() {
 }
 
 void Settle() {
-    try {
-        const auto text = Files::Read(JournalFile());
-        if (!text) {
-            return;
-        }
-        auto saves = Decode(*text);
-        if (!saves) {
-            Log::Warning("A change that was cut short cannot be read, and is kept as {}",
-                         Files::MoveAside(JournalFile()).filename().string());
-            return;
-        }
-        Log::Info("Finishing a change of {} files that was cut short", saves->size());
-        Saves().isJournalOnDisk = true;
-        Commit(std::move(*saves));
-    } catch (const std::system_error& error) {
-        Log::Error("A change that was cut short cannot be finished: {}", error.what());
-    }
+    Queue& queue = Saves();
+    queue.settled = Folders::Data();
+    TakeUp(queue);
 }
 
 } // namespace Engine::Saves

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "engine/base/Event.h"
@@ -9,11 +10,18 @@
 /// is cut short halfway by a failed save.
 namespace Engine::Saves {
 
+/// The newest content asked for, be it still waiting or held by a batch; nothing for a file that does not exist or
+/// is to be removed. Whatever reads a saved file reads it so, lest older content be read and saved again over newer.
+[[nodiscard]] std::optional<std::string> Read(const std::filesystem::path& file);
+/// Whether `Read` would give content.
+[[nodiscard]] bool Exists(const std::filesystem::path& file);
+
 /// Replaces the file as `Files::Write` does, after trying those that still wait.
 void Write(const std::filesystem::path& file, std::string content);
 /// Removes the file, along with any content that waits for it.
 void Remove(const std::filesystem::path& file);
-/// Tries the waiting files again. The frame loop does so too, on losing focus and at quit.
+/// Tries the waiting files again. The frame loop does so too, on losing focus and at quit, and the program once it
+/// can make room and tell the player, so as to finish a change that a kill cut short.
 void Retry();
 
 /// Holds back the writes and removals made while it lives, and makes them at its end as one change: whenever the
@@ -31,10 +39,12 @@ public:
 /// An exception that escapes a held action is logged and ends only that action.
 void AfterWrite(Action action);
 
-/// Finishes the change that a kill cut short in the data folder. `Folders::UseData` does so before anything is read.
+/// Takes up the change that a kill cut short in the data folder: its files wait as if the disk had refused them, until
+/// the next try. The first use of the saves in a data folder does so on its own, before anything is read there.
 void Settle();
 
-/// Raised from within the first write that fails, and not again before every waiting file has been written.
+/// Raised from within the first try that fails, be it that of a change cut short, and not again before every waiting
+/// file has been written.
 inline Event<> OnDiskFailed;
 /// Raised when a save finds the disk full, before it is tried once more: what can be fetched again makes room.
 inline Event<> OnDiskFull;

@@ -15,12 +15,13 @@ namespace fs = std::filesystem;
 
 class Storage : public Testing::EngineTest {
 protected:
-    /// Makes the preferences forget what they hold in memory.
+    /// Makes the preferences forget what they hold in memory, and the saves take up the folder as a start does.
     void Reopen() {
         const TemporaryFolder other;
         ASSERT_TRUE(Folders::UseData(other.Path()));
         ASSERT_FALSE(Preferences::HasKey("any"));
         ASSERT_TRUE(Folders::UseData(data.Path()));
+        Saves::Retry();
     }
 };
 

@@ -31,13 +31,14 @@ Engine::Value TakeMember(Engine::Value& map, std::string_view name) {
 }
 
 /// Reads each field of an entry's metadata that it can: the others keep the value of a new entry, since the metadata
-/// only describes the value. Gives what could not be read.
+/// only describes the value, except an expiry, which makes the entry expired. Gives what could not be read.
 std::vector<std::string> ReadMetaData(const Engine::Value& written, MetaData& metaData) {
     const auto* members = written.If<Engine::ValueMap>();
     if (!members) {
         return {"Item1: a map was expected"};
     }
     std::vector<std::string> faults;
+    bool isExpiryUnreadable = false;
     Engine::ForEachField<MetaData>([&](const auto& field) {
         if (const Engine::Value* member = FindMember(*members, field.name)) {
             try {
@@ -45,9 +46,14 @@ std::vector<std::string> ReadMetaData(const Engine::Value& written, MetaData& me
             } catch (const Engine::ValueError& error) {
                 metaData.*field.member = MetaData().*field.member;
                 faults.push_back(fmt::format("Item1.{}: {}", field.name, error.what()));
+                isExpiryUnreadable |= field.name == "ExpirationDt";
             }
         }
     });
+    // Only what can be fetched again is given an expiry, and it had better be fetched again than kept for ever.
+    if (isExpiryUnreadable) {
+        metaData.ExpirationDt = Engine::DateTime();
+    }
     return faults;
 }
 

@@ -1,6 +1,7 @@
 #include "framework/core/persistence/storage/FileDataStorage.h"
 
 #include "engine/base/Text.h"
+#include "engine/system/storage/Saves.h"
 
 namespace Talvek::Persistence {
 namespace {
@@ -31,12 +32,13 @@ std::string DecodeText(std::string bytes) {
 
 } // namespace
 
+// Through the saves, which may still hold newer content than the disk.
 bool FileDataStorage::HasKey(const std::string& key) const {
-    return std::filesystem::is_regular_file(GetFilePath(key));
+    return Engine::Saves::Exists(GetFilePath(key));
 }
 
 std::optional<std::string> FileDataStorage::Read(const std::string& key) const {
-    return Engine::Files::Read(GetFilePath(key));
+    return Engine::Saves::Read(GetFilePath(key));
 }
 
 std::string FileDataStorage::MoveAside(const std::string& key) {
@@ -49,7 +51,7 @@ void FileDataStorage::Put(const std::string& key, const std::string& data) {
 
 void FileDataStorage::Remove(const std::string& key) {
     if (HasKey(key)) {
-        std::filesystem::remove(GetFilePath(key));
+        Engine::Files::Remove(GetFilePath(key), durability);
     }
 }
 

@@ -140,6 +140,7 @@ TEST_F(DocumentStoreTest, DamagedMetadataCostsOnlyWhatCannotBeRead) {
                              R"("dated":{"Item1":{"AccessCount":3,"CreatedDt":"soon"},"Item2":{"Coins":1}},)"
                              R"("null":{"Item1":null,"Item2":{"Coins":2}},)"
                              R"("bare":{"Item2":{"Coins":3}},)"
+                             R"("cached":{"Item1":{"ExpirationDt":"later","AccessCount":2},"Item2":{"Coins":5}},)"
                              R"("lost":7,)"
                              R"("sound":{"Item1":{"AccessCount":5},"Item2":{"Coins":4}}}})";
     Files::Write(file, text);
@@ -164,10 +165,15 @@ TEST_F(DocumentStoreTest, DamagedMetadataCostsOnlyWhatCannotBeRead) {
     EXPECT_EQ(store->GetMetaData("dated")->AccessCount, 4);
     EXPECT_EQ(store->GetMetaData("sound")->AccessCount, 6);
     EXPECT_FALSE(store->HasKey("lost"));
+    // An expiry that cannot be read could have passed long ago.
+    EXPECT_TRUE(store->HasKey("cached"));
+    EXPECT_FALSE(store->IsCacheValid("cached"));
+    EXPECT_EQ(store->GetData<Purse>("cached").Coins, 0);
 
     const auto reopened = Open();
     EXPECT_EQ(log.Take("is damaged"), 0);
-    EXPECT_EQ(reopened->GetAllMetaData()->size(), 4);
+    EXPECT_EQ(reopened->GetAllMetaData()->size(), 5);
+    EXPECT_FALSE(reopened->IsCacheValid("cached"));
     EXPECT_EQ(reopened->GetMetaData("dated")->AccessCount, 3);
     EXPECT_EQ(reopened->GetData<Purse>("null").Coins, 2);
 }
