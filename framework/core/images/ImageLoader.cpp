@@ -70,14 +70,17 @@ void ImageLoader::FitTo(const Engine::Texture& texture) {
 }
 
 void ImageLoader::Unregister() {
+    // The image shares the texture: left there, it would stay in memory and show while the next picture loads. A
+    // permanent picture stays on an image that may be shown again, but leaves one that is destroyed.
+    if (const Engine::TexturePtr texture = std::exchange(loadedTexture, {}).lock()) {
+        if (Engine::Image* image = Source();
+            (!IsLoadedPermanently || IsDestroyed()) && image && image->Sprite().texture == texture) {
+            image->SetSprite(defaultSprite);
+        }
+    }
+    // Only now, with the texture let go of, does the manager see what this image no longer holds.
     if (manager) {
         manager->Unregister(std::exchange(previousRegisteredUrl, {}), IsLoadedPermanently);
-    }
-    // The image shares the texture: left there, it would stay in memory and show while the next picture loads.
-    const Engine::TexturePtr texture = std::exchange(loadedTexture, {}).lock();
-    if (Engine::Image* image = Source();
-        texture && !IsLoadedPermanently && image && image->Sprite().texture == texture) {
-        image->SetSprite(defaultSprite);
     }
 }
 

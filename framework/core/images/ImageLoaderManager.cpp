@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/base/Url.h"
+#include "engine/ui/loop/FrameLoop.h"
 #include "framework/core/extensions/StringExtension.h"
 #include "framework/core/images/ImageConstantes.h"
 #include "framework/core/images/Texture2DPersistenceManager.h"
@@ -63,15 +64,17 @@ void ImageLoaderManager::Register(const std::string& url, std::string_view /*per
 }
 
 void ImageLoaderManager::Unregister(const std::string& url, bool isLoadedPermanently) {
-    if (isLoadedPermanently || !hashByUrl.contains(url)) {
+    const auto known = hashByUrl.find(url);
+    if (known == hashByUrl.end()) {
         return;
     }
-    const std::string& hash = hashByUrl.at(url);
-    const auto count = activeHashCountByHash.find(hash);
+    const auto count = isLoadedPermanently ? activeHashCountByHash.end() : activeHashCountByHash.find(known->second);
     if (count != activeHashCountByHash.end() && --count->second <= 0) {
         activeHashCountByHash.erase(count);
-        Release(hash);
+        Release(known->second);
     }
+    // The loader has let go of its picture, which may be shown by nothing now.
+    TrimSoon();
 }
 
 void ImageLoaderManager::Release(const std::string& hash) {
@@ -112,9 +115,10 @@ bool ImageLoaderManager::LoadFromCache(const ImageLoadingData& item) {
         if (!texture) {
             return false;
         }
-        sprite = Keep(item, std::move(texture), "[Persistence]_");
+        sprite = Keep(item, {.sprite = {std::move(texture)}, .cacheDuration = item.CacheDuration, .isOnDisk = true},
+                      "[Persistence]_");
     }
-    OnLoaded.Raise(item.Url, sprite);
+    Announce(item.Url, sprite);
     return true;
 }
 
@@ -158,35 +162,57 @@ void ImageLoaderManager::OnTextureDownloaded(const ImageLoadingData& item, const
     if (const auto failure = FailureOf(download)) {
         Engine::Log::Warning("ImageLoader - OnTextureDownloaded() - Error={}, url={}", *failure, download.request.url);
     } else {
-        WriteToDisk(item, download);
-        sprite = Keep(item, download.texture, "[WebRequest]_");
+        CachedSprite cached{
+            .sprite = {download.texture}, .contentType = ContentTypeOf(download), .cacheDuration = item.CacheDuration};
+        cached.isOnDisk = WriteToDisk(item.Hash, cached);
+        sprite = Keep(item, std::move(cached), "[WebRequest]_");
     }
 
     --currentImageLoadCount;
     CheckDequeue();
 
     if (sprite) {
-        OnLoaded.Raise(item.Url, sprite);
+        Announce(item.Url, sprite);
     } else {
         OnError.Raise(item.Url);
     }
 }
 
-void ImageLoaderManager::WriteToDisk(const ImageLoadingData& item, const Utilities::WebRequest& download) const {
+bool ImageLoaderManager::WriteToDisk(const std::string& hash, const CachedSprite& cached) {
     try {
-        diskCache->SaveImage(item.Hash, IMAGE_LOADER_REPOSITORY, *download.texture, ContentTypeOf(download),
-                             item.CacheDuration);
+        diskCache->SaveImage(hash, IMAGE_LOADER_REPOSITORY, *cached.sprite.texture, cached.contentType,
+                             cached.cacheDuration);
+        isDiskWritable = true;
     } catch (const std::exception& error) {
         Engine::Log::Warning("ImageLoaderManager - The disk cache cannot be written: {}", error.what());
+        isDiskWritable = false;
     }
+    return isDiskWritable;
 }
 
-Engine::Sprite ImageLoaderManager::Keep(const ImageLoadingData& item, Engine::TexturePtr texture,
-                                        std::string_view origin) {
+Engine::Sprite ImageLoaderManager::Keep(const ImageLoadingData& item, CachedSprite cached, std::string_view origin) {
     TrimIdleSprites();
-    texture->SetName(std::string(origin) + item.Url);
+    cached.sprite.texture->SetName(std::string(origin) + item.Url);
+    cached.lastUse = ++uses;
     SpritesByHash& cache = item.IsLoadedPermanently ? permanentSpritesByNameSpace[item.PermanentNamespace] : sprites;
-    return (cache[item.Hash] = {.sprite = {std::move(texture)}, .lastUse = ++uses}).sprite;
+    return (cache[item.Hash] = std::move(cached)).sprite;
+}
+
+/// The images that take the picture let go of the ones that they showed, which may be shown by nothing now.
+void ImageLoaderManager::Announce(const std::string& url, const Engine::Sprite& sprite) {
+    OnLoaded.Raise(url, sprite);
+    TrimSoon();
+}
+
+// At the start of the next frame, when the objects destroyed in this one have gone with their images, and once for
+// all the pictures let go of in this one.
+void ImageLoaderManager::TrimSoon() {
+    if (!std::exchange(isTrimDue, true)) {
+        Engine::FrameLoop::Defer(Engine::Bind(this, [this] {
+            isTrimDue = false;
+            TrimIdleSprites();
+        }));
+    }
 }
 
 void ImageLoaderManager::TrimIdleSprites() {
@@ -195,32 +221,55 @@ void ImageLoaderManager::TrimIdleSprites() {
         SpritesByHash* cache;
         SpritesByHash::iterator entry;
         std::int64_t bytes;
+        bool isPermanent;
     };
     std::vector<Idle> idle;
     std::int64_t idleBytes = 0;
-    const auto collect = [&](SpritesByHash& cache) {
+    const auto collect = [&](SpritesByHash& cache, bool isPermanent) {
         for (auto entry = cache.begin(); entry != cache.end(); ++entry) {
             if (const Engine::TexturePtr& texture = entry->second.sprite.texture; texture.use_count() == 1) {
                 const auto bytes = static_cast<std::int64_t>(texture->Bytes());
-                idle.push_back({&cache, entry, bytes});
+                idle.push_back({&cache, entry, bytes, isPermanent});
                 idleBytes += bytes;
             }
         }
     };
-    collect(sprites);
+    collect(sprites, false);
     for (auto& [space, cache] : permanentSpritesByNameSpace) {
-        collect(cache);
+        collect(cache, true);
     }
     if (idleBytes <= IdleBytesBudget) {
         return;
     }
     std::ranges::sort(idle, {}, [](const Idle& each) { return each.entry->second.lastUse; });
-    for (const auto& [cache, entry, bytes] : idle) {
+    for (const auto& [cache, entry, bytes, isPermanent] : idle) {
         if (idleBytes <= IdleBytesBudget) {
             break;
         }
-        idleBytes -= bytes;
-        cache->erase(entry);
+        if (!isPermanent || CanGiveWay(entry->first, entry->second)) {
+            idleBytes -= bytes;
+            cache->erase(entry);
+        }
+    }
+}
+
+// A permanent picture must come back without the web, so it leaves memory only for a copy that can be read again.
+bool ImageLoaderManager::CanGiveWay(const std::string& hash, CachedSprite& cached) {
+    if (cached.isOnDisk && IsStillOnDisk(hash)) {
+        return true;
+    }
+    // Its copy could not be written, or has been cleared since. Once a write has failed, only a download that is
+    // written tells that the disk takes pictures again.
+    cached.isOnDisk = isDiskWritable && WriteToDisk(hash, cached);
+    return cached.isOnDisk;
+}
+
+bool ImageLoaderManager::IsStillOnDisk(const std::string& hash) const {
+    try {
+        return diskCache->HasImage(hash, IMAGE_LOADER_REPOSITORY);
+    } catch (const std::exception& error) {
+        Engine::Log::Warning("ImageLoaderManager - The disk cache cannot be read: {}", error.what());
+        return false;
     }
 }
 

@@ -24,7 +24,7 @@ class ImageLoaderManager : public Engine::Tracked {
 public:
     static constexpr std::string_view IMAGE_LOADER_REPOSITORY = "images_repository";
     /// The memory that the caches keep for pictures that nothing shows. Past it, the least recently used give
-    /// way; a permanent one comes back from the disk when it is asked for again.
+    /// way; a permanent one does so only to a whole copy on the disk, from which it comes back when asked for again.
     static constexpr std::int64_t IdleBytesBudget = std::int64_t{4} << 20;
 
     /// Builds the manager that is `Instance` from now on, in place of any earlier one.
@@ -40,7 +40,8 @@ public:
 
     /// Counts one more loader of an absolute URL.
     void Register(const std::string& url, std::string_view persistentNamespace = {});
-    /// The last loader to leave releases the picture. A permanent one never leaves.
+    /// The last loader to leave releases the picture. A permanent one is never released, but may give way once
+    /// nothing shows it.
     void Unregister(const std::string& url, bool isLoadedPermanently);
     void Release(const std::string& hash);
     /// Ends in `OnLoaded` or `OnError`, at once when the picture is cached. The URL must have been registered.
@@ -61,6 +62,11 @@ private:
     struct CachedSprite {
         Engine::Sprite sprite;
         std::uint64_t lastUse = 0;
+        /// How it would be written to the disk again; empty for a picture read from there.
+        std::string contentType;
+        Engine::TimeSpan cacheDuration{};
+        /// It was read from the disk cache, or written there without error.
+        bool isOnDisk = false;
     };
     using SpritesByHash = std::map<std::string, CachedSprite>;
 
@@ -70,9 +76,13 @@ private:
     [[nodiscard]] Engine::TexturePtr ReadFromDisk(const ImageLoadingData& item) const;
     void Download(const ImageLoadingData& item);
     void OnTextureDownloaded(const ImageLoadingData& item, const Utilities::WebRequest& download);
-    void WriteToDisk(const ImageLoadingData& item, const Utilities::WebRequest& download) const;
-    Engine::Sprite Keep(const ImageLoadingData& item, Engine::TexturePtr texture, std::string_view origin);
+    bool WriteToDisk(const std::string& hash, const CachedSprite& cached);
+    Engine::Sprite Keep(const ImageLoadingData& item, CachedSprite cached, std::string_view origin);
+    void Announce(const std::string& url, const Engine::Sprite& sprite);
+    void TrimSoon();
     void TrimIdleSprites();
+    bool CanGiveWay(const std::string& hash, CachedSprite& cached);
+    [[nodiscard]] bool IsStillOnDisk(const std::string& hash) const;
 
     std::shared_ptr<ITexture2DPersistenceManager> diskCache;
     int maxConcurrentImageLoads;
@@ -85,6 +95,9 @@ private:
     std::deque<ImageLoadingData> imagesQueue;
     int currentImageLoadCount = 0;
     std::uint64_t uses = 0;
+    /// The last write to the disk cache went through, so a picture may be written there again to give way.
+    bool isDiskWritable = true;
+    bool isTrimDue = false;
 };
 
 } // namespace Talvek::Persistence

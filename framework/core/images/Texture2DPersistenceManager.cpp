@@ -69,6 +69,14 @@ Engine::TexturePtr Texture2DPersistenceManager::GetImage(const std::string& key,
     return nullptr;
 }
 
+bool Texture2DPersistenceManager::HasImage(const std::string& key, std::string_view repositoryId) const {
+    if (!IsCacheValid(key, repositoryId)) {
+        return false;
+    }
+    const auto entry = PersistenceManager().GetData<std::optional<SpriteData>>(key);
+    return entry && BinaryDataStorage().HasKey(entry->FilePath);
+}
+
 bool Texture2DPersistenceManager::IsCacheValid(const std::string& key, std::string_view /*repositoryId*/) const {
     return PersistenceManager().IsCacheValid(key);
 }
@@ -95,6 +103,11 @@ void Texture2DNoExpirationPersistenceManager::SaveImage(const std::string& key, 
 Engine::TexturePtr Texture2DNoExpirationPersistenceManager::GetImage(const std::string& key,
                                                                      std::string_view /*repositoryId*/) {
     return ReadFile(FilePathOf(key, fileExtension));
+}
+
+bool Texture2DNoExpirationPersistenceManager::HasImage(const std::string& key,
+                                                       std::string_view /*repositoryId*/) const {
+    return BinaryDataStorage().HasKey(FilePathOf(key, fileExtension));
 }
 
 } // namespace Talvek::Persistence

@@ -21,6 +21,8 @@ public:
                            std::string_view contentType, std::optional<Engine::TimeSpan> expiration = {}) = 0;
     /// Null when there is no such picture.
     virtual Engine::TexturePtr GetImage(const std::string& key, std::string_view repositoryId) = 0;
+    /// Whether `GetImage` would find a file, without reading it.
+    [[nodiscard]] virtual bool HasImage(const std::string& key, std::string_view repositoryId) const = 0;
     /// Deletes every picture, which can be downloaded again.
     virtual void ClearAll() = 0;
 };
@@ -62,6 +64,7 @@ public:
     void SaveImage(const std::string& key, std::string_view repositoryId, const Engine::Texture& texture2D,
                    std::string_view contentType, std::optional<Engine::TimeSpan> expiration = {}) override;
     Engine::TexturePtr GetImage(const std::string& key, std::string_view repositoryId) override;
+    [[nodiscard]] bool HasImage(const std::string& key, std::string_view repositoryId) const override;
     [[nodiscard]] bool IsCacheValid(const std::string& key, std::string_view repositoryId) const;
 
 private:
@@ -78,6 +81,7 @@ public:
     void SaveImage(const std::string& key, std::string_view repositoryId, const Engine::Texture& texture2D,
                    std::string_view contentType, std::optional<Engine::TimeSpan> expiration = {}) override;
     Engine::TexturePtr GetImage(const std::string& key, std::string_view repositoryId) override;
+    [[nodiscard]] bool HasImage(const std::string& key, std::string_view repositoryId) const override;
 
 private:
     std::string fileExtension;

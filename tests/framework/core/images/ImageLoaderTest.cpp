@@ -54,6 +54,28 @@ public:
         return Utilities::Misc::ClassExtention::StringExtension::ConvertStringToHash(server.Url(path));
     }
 
+    /// Serves pictures of which each takes a little more than half of the budget, so two out of sight are one too
+    /// many.
+    std::vector<std::string> ServeLarge(int count) {
+        constexpr int Width = 1024;
+        constexpr int Height = 512;
+        static_assert(std::int64_t{Width} * Height * 4 * 2 == ImageLoaderManager::IdleBytesBudget);
+        static const std::string large = Picture(Width, Height)->EncodePng();
+        std::vector<std::string> paths;
+        for (int i = 1; i <= count; ++i) {
+            paths.push_back(fmt::format("/{}", i));
+            server.On(paths.back(), {.body = large, .contentType = "image/png"});
+        }
+        return paths;
+    }
+
+    static void Permanent(ImageLoader& loader) { loader.IsLoadedPermanently = true; }
+
+    /// How many of the pictures that loaders showed are still in memory.
+    static long InMemory(const std::vector<std::weak_ptr<const Engine::Texture>>& textures) {
+        return std::ranges::count_if(textures, [](const auto& texture) { return !texture.expired(); });
+    }
+
     Testing::TestServer server;
     const std::string png = Picture(8, 4)->EncodePng();
     const Engine::Sprite broken{Picture(1, 1)};
@@ -86,27 +108,105 @@ TEST_F(ImageLoaderTest, APermanentPictureOutlivesItsLoaders) {
 }
 
 TEST_F(ImageLoaderTest, PermanentPicturesThatNothingShowsGiveWayPastTheBudgetAndComeBackFromTheDisk) {
-    // Each takes a little more than half of the budget, so two out of sight are one too many.
-    constexpr int Width = 1024;
-    constexpr int Height = 512;
-    static_assert(std::int64_t{Width} * Height * 4 * 2 == ImageLoaderManager::IdleBytesBudget);
-    const std::string large = Picture(Width, Height)->EncodePng();
-    const std::vector<std::string> paths{"/1", "/2", "/3", "/4"};
-    for (const std::string& path : paths) {
-        server.On(path, {.body = large, .contentType = "image/png"});
-    }
-    const auto permanent = [](ImageLoader& loader) { loader.IsLoadedPermanently = true; };
-    Show("/1", permanent);
+    const std::vector<std::string> paths = ServeLarge(4);
+    Show("/1", Permanent);
     Frames(3);
     for (const std::string& path : std::span(paths).subspan(1)) {
-        Show(path, permanent).Object().Destroy();
+        Show(path, Permanent).Object().Destroy();
         Frames(3);
     }
 
-    EXPECT_EQ(Origin(Show("/2", permanent)), "[Persistence]_" + server.Url("/2"));
-    EXPECT_EQ(Origin(Show("/4", permanent)), "[WebRequest]_" + server.Url("/4"));
+    EXPECT_EQ(Origin(Show("/2", Permanent)), "[Persistence]_" + server.Url("/2"));
+    EXPECT_EQ(Origin(Show("/4", Permanent)), "[WebRequest]_" + server.Url("/4"));
     EXPECT_EQ(Origin(Show("/1")), "[WebRequest]_" + server.Url("/1")) << "a picture on screen never gives way";
     EXPECT_EQ(server.Requests().size(), paths.size());
+}
+
+TEST_F(ImageLoaderTest, PicturesGiveWayAsSoonAsTheyAreShownNoMore) {
+    const std::vector<std::string> paths = ServeLarge(12);
+    const std::span screenPaths = std::span(paths).first(6);
+    std::vector<ImageLoader*> screen;
+    for (const std::string& path : screenPaths) {
+        screen.push_back(&Show(path, Permanent));
+    }
+    Frames(3);
+    std::vector<std::weak_ptr<const Engine::Texture>> textures;
+    for (ImageLoader* loader : screen) {
+        textures.emplace_back(loader->Source()->Sprite().texture);
+        loader->Object().Destroy();
+    }
+    Frames();
+    EXPECT_EQ(InMemory(textures), 1) << "leaving a screen";
+
+    // An image that moves on to a picture that is downloaded lets go of the last one only once the next one shows.
+    const std::span cellPaths = std::span(paths).last(6);
+    textures.clear();
+    auto& cell = Show(cellPaths.front(), Permanent);
+    for (const std::string& path : cellPaths) {
+        cell.SetUrl(server.Url(path));
+        Frames(3);
+        textures.emplace_back(cell.Source()->Sprite().texture);
+    }
+    EXPECT_EQ(InMemory(textures), 2) << "the one shown and one out of sight";
+}
+
+TEST_F(ImageLoaderTest, APermanentPictureGivesWayOnlyToAWholeCopyOnTheDisk) {
+    struct Case {
+        const char* copy;
+        std::function<void(ImageLoaderTest&)> beforeLoading;
+        std::function<void()> afterLoading;
+        /// Each download tries once, and a picture that would give way once more after a write has gone through.
+        int failedWrites;
+    };
+    const auto nothing = [](auto&&...) {};
+    const Case cases[] = {
+        {"cannot be written", [](ImageLoaderTest& test) { Files::Write(test.folder, "a file in the folder's way"); },
+         nothing, 4},
+        {"is cleared", nothing, [] { ImageLoaderManager::Instance()->Texture2DPersistenceManager().ClearAll(); }, 0},
+        {"is damaged and cannot be replaced",
+         [](ImageLoaderTest& test) {
+             const auto index = PersistenceServices::CreateFilePersistenceManager("images", false);
+             for (int i = 1; i <= 3; ++i) {
+                 const std::string hash = test.Hash(fmt::format("/{}", i));
+                 Files::Write(test.folder / (hash + ".png"), "no picture");
+                 // Where the new copy would be written before it takes the old one's place.
+                 std::filesystem::create_directories(test.folder / (hash + ".png.tmp"));
+                 index->Set(hash, SpriteData{"images/" + hash + ".png"});
+             }
+         },
+         nothing, 4},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(std::string("a disk copy that ") + each.copy);
+        std::filesystem::remove_all(folder);
+        each.beforeLoading(*this);
+        Restart();
+        const std::vector<std::string> paths = ServeLarge(3);
+        std::vector<ImageLoader*> screen;
+        for (const std::string& path : paths) {
+            screen.push_back(&Show(path, Permanent));
+        }
+        Frames(3);
+        each.afterLoading();
+        for (ImageLoader* loader : screen) {
+            loader->Object().Destroy();
+        }
+        // Another picture makes room too.
+        Show("/a");
+        Frames(3);
+
+        std::vector<ImageLoader*> again;
+        for (const std::string& path : paths) {
+            server.On(path, {.status = 404});
+            again.push_back(&Show(path, Permanent));
+        }
+        Frames(3);
+        for (const ImageLoader* loader : again) {
+            EXPECT_THAT(Origin(*loader), HasSubstr(loader->url));
+        }
+        EXPECT_EQ(log.Take("WebRequest failure"), 0);
+        EXPECT_EQ(log.Take("cannot be written"), each.failedWrites);
+    }
 }
 
 TEST_F(ImageLoaderTest, ANewUrlShowsNeitherTheOldPictureNorALateOne) {
@@ -226,6 +326,8 @@ TEST_F(ImageLoaderTest, TheCacheWithoutExpiryKeepsNoIndex) {
     Engine::WallClock::Advance(1h);
 
     EXPECT_EQ(cache->GetImage("key", "")->Width(), 8);
+    EXPECT_TRUE(cache->HasImage("key", ""));
+    EXPECT_FALSE(cache->HasImage("other", ""));
     EXPECT_TRUE(std::filesystem::exists(folder / "key.jpg"));
     EXPECT_FALSE(std::filesystem::exists(folder / "all_data.json"));
 }
