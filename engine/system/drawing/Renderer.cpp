@@ -77,6 +77,7 @@ Renderer::Renderer(SDL_Window& window) {
         throw std::runtime_error(fmt::format("Cannot draw in the window: {}", SDL_GetError()));
     }
     accelerated = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+    flipsTargets = std::string_view(info.name).starts_with("opengl");
 }
 
 Vec2 Renderer::OutputSize() const {
@@ -95,6 +96,15 @@ void Renderer::Present(const DrawList& list) {
     }
     SDL_RenderPresent(device.get());
     uploads.EndFrame();
+}
+
+// Each frame after the loss would otherwise be drawn over whatever the kept texture holds then.
+void Renderer::Forget(bool everyTexture) {
+    keptIsCurrent = false;
+    if (everyTexture) {
+        kept.reset();
+        uploads.Clear();
+    }
 }
 
 Renderer::Upload Renderer::Send(const Texture& texture) const {
@@ -116,17 +126,18 @@ void Renderer::Draw(const DrawList& list) {
         // While the screen moves, the copy would only take memory.
         kept.reset();
         keptIsCurrent = false;
-        DrawWhole(list, nullptr);
+        DrawWhole(list);
         recorded = list;
         return;
     }
     if (!std::exchange(keptIsCurrent, true)) {
-        DrawWhole(list, kept.get());
+        DrawKept(list, static_cast<int>(size.y));
         recorded = list;
     }
     SDL_SetRenderTarget(device.get(), nullptr);
     SDL_RenderSetClipRect(device.get(), nullptr);
-    SDL_RenderCopy(device.get(), kept.get(), nullptr, nullptr);
+    SDL_RenderCopyEx(device.get(), kept.get(), nullptr, nullptr, 0, nullptr,
+                     flipsTargets ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
     Redraw(list, *area);
 }
 
@@ -149,14 +160,43 @@ void Renderer::Redraw(const DrawList& list, const PixelBox& area) {
     }
 }
 
-void Renderer::DrawWhole(const DrawList& list, SDL_Texture* target) {
-    SDL_SetRenderTarget(device.get(), target);
-    const auto [red, green, blue, alpha] = Pack(DrawList::Background);
-    SDL_SetRenderDrawColor(device.get(), red, green, blue, alpha);
-    SDL_RenderClear(device.get());
+void Renderer::DrawWhole(const DrawList& list) {
+    SDL_SetRenderTarget(device.get(), nullptr);
+    Clear();
     for (const DrawList::Batch& batch : list.Batches()) {
         Submit(batch.state, list.Vertices(batch), batch.state.clip);
     }
+}
+
+// An edge that runs through the centres of a row of pixels covers that row or the next one according to which way
+// the driver counts rows. Where a texture's run the other way, the frame is drawn into it upside down and turned
+// over as it is copied, so that the same pixels are covered as in the window.
+void Renderer::DrawKept(const DrawList& list, int height) {
+    SDL_SetRenderTarget(device.get(), kept.get());
+    Clear();
+    if (!flipsTargets) {
+        for (const DrawList::Batch& batch : list.Batches()) {
+            Submit(batch.state, list.Vertices(batch), batch.state.clip);
+        }
+        return;
+    }
+    std::vector<DrawList::Vertex> mirrored;
+    for (const DrawList::Batch& batch : list.Batches()) {
+        const auto vertices = list.Vertices(batch);
+        mirrored.assign(vertices.begin(), vertices.end());
+        for (DrawList::Vertex& vertex : mirrored) {
+            vertex.position.y = static_cast<float>(height) - vertex.position.y;
+        }
+        const PixelBox& clip = batch.state.clip;
+        Submit(batch.state, mirrored,
+               {.left = clip.left, .top = height - clip.bottom, .right = clip.right, .bottom = height - clip.top});
+    }
+}
+
+void Renderer::Clear() {
+    const auto [red, green, blue, alpha] = Pack(DrawList::Background);
+    SDL_SetRenderDrawColor(device.get(), red, green, blue, alpha);
+    SDL_RenderClear(device.get());
 }
 
 bool Renderer::Keep(Vec2 size) {
