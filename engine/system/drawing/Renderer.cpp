@@ -32,12 +32,15 @@ std::vector<std::uint8_t> Premultiplied(std::span<const std::uint8_t> straight) 
     return pixels;
 }
 
-// Without a graphics card the driver takes and frees megabytes in every frame. Handing them back to the system each
-// time would double what a frame costs.
+// Without a graphics card the driver takes and frees megabytes in every frame, in blocks of up to 64 KB. Handing them
+// back to the system each time would triple what a frame costs. Larger blocks, such as pictures, are mapped on their
+// own: among the driver's, each one that goes would leave a hole that a picture of another size cannot fill, and the
+// heap would grow through a long game by some 10 MB.
 void KeepFreedMemory() {
     constexpr int Megabyte = 1 << 20;
+    constexpr int OwnMappingBytes = 128 << 10;
     mallopt(M_TRIM_THRESHOLD, 32 * Megabyte);
-    mallopt(M_MMAP_THRESHOLD, 16 * Megabyte);
+    mallopt(M_MMAP_THRESHOLD, OwnMappingBytes);
 }
 
 SDL_Rect ToRect(const PixelBox& box) {
@@ -126,7 +129,7 @@ void Renderer::Draw(const DrawList& list) {
         // While the screen moves, the copy would only take memory.
         kept.reset();
         keptIsCurrent = false;
-        DrawWhole(list);
+        DrawWhole(list, nullptr);
         recorded = list;
         return;
     }
@@ -160,8 +163,8 @@ void Renderer::Redraw(const DrawList& list, const PixelBox& area) {
     }
 }
 
-void Renderer::DrawWhole(const DrawList& list) {
-    SDL_SetRenderTarget(device.get(), nullptr);
+void Renderer::DrawWhole(const DrawList& list, SDL_Texture* target) {
+    SDL_SetRenderTarget(device.get(), target);
     Clear();
     for (const DrawList::Batch& batch : list.Batches()) {
         Submit(batch.state, list.Vertices(batch), batch.state.clip);
@@ -169,17 +172,15 @@ void Renderer::DrawWhole(const DrawList& list) {
 }
 
 // An edge that runs through the centres of a row of pixels covers that row or the next one according to which way
-// the driver counts rows. Where a texture's run the other way, the frame is drawn into it upside down and turned
+// the driver counts rows. Where a texture's rows run the other way, the frame is drawn into it upside down and turned
 // over as it is copied, so that the same pixels are covered as in the window.
 void Renderer::DrawKept(const DrawList& list, int height) {
-    SDL_SetRenderTarget(device.get(), kept.get());
-    Clear();
     if (!flipsTargets) {
-        for (const DrawList::Batch& batch : list.Batches()) {
-            Submit(batch.state, list.Vertices(batch), batch.state.clip);
-        }
+        DrawWhole(list, kept.get());
         return;
     }
+    SDL_SetRenderTarget(device.get(), kept.get());
+    Clear();
     std::vector<DrawList::Vertex> mirrored;
     for (const DrawList::Batch& batch : list.Batches()) {
         const auto vertices = list.Vertices(batch);

@@ -33,8 +33,8 @@ private:
     void Draw(const DrawList& list);
     /// Draws the part of `list` that lies within `area` over what the window holds.
     void Redraw(const DrawList& list, const PixelBox& area);
-    /// Draws all of `list` into the window.
-    void DrawWhole(const DrawList& list);
+    /// Draws all of `list` into `target`, the window itself when that is null.
+    void DrawWhole(const DrawList& list, SDL_Texture* target);
     /// Draws all of `list` into `kept`, so that a copy of it shows what `DrawWhole` would have drawn.
     void DrawKept(const DrawList& list, int height);
     void Clear();
