@@ -150,6 +150,10 @@ void Window::Handle(const SDL_Event& event, News& news) {
     case SDL_TEXTINPUT:
         Input::QueueText(event.text.text);
         break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+        renderer.Forget(event.type == SDL_RENDER_DEVICE_RESET);
+        break;
     default:
         break;
     }

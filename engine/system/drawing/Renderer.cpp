@@ -32,12 +32,15 @@ std::vector<std::uint8_t> Premultiplied(std::span<const std::uint8_t> straight) 
     return pixels;
 }
 
-// Without a graphics card the driver takes and frees megabytes in every frame. Handing them back to the system each
-// time would double what a frame costs.
+// Without a graphics card the driver takes and frees megabytes in every frame, in blocks of up to 64 KB. Handing them
+// back to the system each time would triple what a frame costs. Larger blocks, such as pictures, are mapped on their
+// own: among the driver's, each one that goes would leave a hole that a picture of another size cannot fill, and the
+// heap would grow through a long game by some 10 MB.
 void KeepFreedMemory() {
     constexpr int Megabyte = 1 << 20;
+    constexpr int OwnMappingBytes = 128 << 10;
     mallopt(M_TRIM_THRESHOLD, 32 * Megabyte);
-    mallopt(M_MMAP_THRESHOLD, 16 * Megabyte);
+    mallopt(M_MMAP_THRESHOLD, OwnMappingBytes);
 }
 
 SDL_Rect ToRect(const PixelBox& box) {
@@ -77,6 +80,7 @@ Renderer::Renderer(SDL_Window& window) {
         throw std::runtime_error(fmt::format("Cannot draw in the window: {}", SDL_GetError()));
     }
     accelerated = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+    flipsTargets = std::string_view(info.name).starts_with("opengl");
 }
 
 Vec2 Renderer::OutputSize() const {
@@ -95,6 +99,15 @@ void Renderer::Present(const DrawList& list) {
     }
     SDL_RenderPresent(device.get());
     uploads.EndFrame();
+}
+
+// Each frame after the loss would otherwise be drawn over whatever the kept texture holds then.
+void Renderer::Forget(bool everyTexture) {
+    keptIsCurrent = false;
+    if (everyTexture) {
+        kept.reset();
+        uploads.Clear();
+    }
 }
 
 Renderer::Upload Renderer::Send(const Texture& texture) const {
@@ -121,12 +134,13 @@ void Renderer::Draw(const DrawList& list) {
         return;
     }
     if (!std::exchange(keptIsCurrent, true)) {
-        DrawWhole(list, kept.get());
+        DrawKept(list, static_cast<int>(size.y));
         recorded = list;
     }
     SDL_SetRenderTarget(device.get(), nullptr);
     SDL_RenderSetClipRect(device.get(), nullptr);
-    SDL_RenderCopy(device.get(), kept.get(), nullptr, nullptr);
+    SDL_RenderCopyEx(device.get(), kept.get(), nullptr, nullptr, 0, nullptr,
+                     flipsTargets ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
     Redraw(list, *area);
 }
 
@@ -151,12 +165,39 @@ void Renderer::Redraw(const DrawList& list, const PixelBox& area) {
 
 void Renderer::DrawWhole(const DrawList& list, SDL_Texture* target) {
     SDL_SetRenderTarget(device.get(), target);
-    const auto [red, green, blue, alpha] = Pack(DrawList::Background);
-    SDL_SetRenderDrawColor(device.get(), red, green, blue, alpha);
-    SDL_RenderClear(device.get());
+    Clear();
     for (const DrawList::Batch& batch : list.Batches()) {
         Submit(batch.state, list.Vertices(batch), batch.state.clip);
     }
+}
+
+// An edge that runs through the centres of a row of pixels covers that row or the next one according to which way
+// the driver counts rows. Where a texture's rows run the other way, the frame is drawn into it upside down and turned
+// over as it is copied, so that the same pixels are covered as in the window.
+void Renderer::DrawKept(const DrawList& list, int height) {
+    if (!flipsTargets) {
+        DrawWhole(list, kept.get());
+        return;
+    }
+    SDL_SetRenderTarget(device.get(), kept.get());
+    Clear();
+    std::vector<DrawList::Vertex> mirrored;
+    for (const DrawList::Batch& batch : list.Batches()) {
+        const auto vertices = list.Vertices(batch);
+        mirrored.assign(vertices.begin(), vertices.end());
+        for (DrawList::Vertex& vertex : mirrored) {
+            vertex.position.y = static_cast<float>(height) - vertex.position.y;
+        }
+        const PixelBox& clip = batch.state.clip;
+        Submit(batch.state, mirrored,
+               {.left = clip.left, .top = height - clip.bottom, .right = clip.right, .bottom = height - clip.top});
+    }
+}
+
+void Renderer::Clear() {
+    const auto [red, green, blue, alpha] = Pack(DrawList::Background);
+    SDL_SetRenderDrawColor(device.get(), red, green, blue, alpha);
+    SDL_RenderClear(device.get());
 }
 
 bool Renderer::Keep(Vec2 size) {

@@ -19,6 +19,8 @@ public:
     /// The window's size in real pixels.
     [[nodiscard]] Vec2 OutputSize() const;
     void Present(const DrawList& list);
+    /// For when the driver says that its render targets, or else all its textures, have lost what they held.
+    void Forget(bool everyTexture);
 
 private:
     struct Release {
@@ -33,6 +35,9 @@ private:
     void Redraw(const DrawList& list, const PixelBox& area);
     /// Draws all of `list` into `target`, the window itself when that is null.
     void DrawWhole(const DrawList& list, SDL_Texture* target);
+    /// Draws all of `list` into `kept`, so that a copy of it shows what `DrawWhole` would have drawn.
+    void DrawKept(const DrawList& list, int height);
+    void Clear();
     void Submit(const DrawList::State& state, std::span<const DrawList::Vertex> vertices, const PixelBox& clip);
     /// Makes sure that `kept` has the window's size, and answers whether the driver can draw into it.
     [[nodiscard]] bool Keep(Vec2 size);
@@ -40,6 +45,8 @@ private:
 
     std::unique_ptr<SDL_Renderer, Release> device;
     bool accelerated = false;
+    /// Whether the driver counts the rows of a texture from the bottom and those of the window from the top.
+    bool flipsTargets = false;
     TextureCache<Upload> uploads;
     /// The frame that `kept` holds the pixels of, while the frames since have changed little from it; else the last
     /// one.

@@ -25,6 +25,8 @@ public:
         return entry.value;
     }
 
+    void Clear() { entries.clear(); }
+
     /// What this frame has not used is dropped once there is too much of it.
     void EndFrame() {
         std::erase_if(entries, [](const auto& each) { return each.second.source.expired(); });

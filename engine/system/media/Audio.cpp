@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <map>
+#include <optional>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -16,7 +18,7 @@
 namespace Engine::Audio {
 namespace {
 
-/// The mixer insists on the format of the game's sounds: converting the music as it loads would stall a dozen frames.
+/// The mixer insists on the format of the game's sounds: converting an effect as it loads would stall a frame.
 constexpr int SampleRate = 22'050;
 constexpr int Mono = 1;
 constexpr int BufferSamples = 512;
@@ -24,6 +26,7 @@ constexpr int MusicChannel = 0;
 constexpr int ChannelCount = 24;
 
 using Chunk = std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>;
+using Music = std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)>;
 
 struct Voice {
     std::uint64_t id = 0;
@@ -35,6 +38,8 @@ struct Voice {
 struct Mixer {
     bool open = false;
     std::map<std::string, Chunk> chunks;
+    /// Music is read from its file as it plays, which spares the memory of minutes of sound.
+    Music music{nullptr, Mix_FreeMusic};
     /// What each channel played last.
     std::array<Voice, ChannelCount> channels;
     std::vector<Voice> delayed;
@@ -48,9 +53,13 @@ Mixer& TheMixer() {
 
 std::array volumes{1.F, 1.F};
 
+std::optional<std::filesystem::path> SoundFile(const std::string& name) {
+    return Files::Inside(Folders::Resources() / "sounds", name + ".wav");
+}
+
 Mix_Chunk* FindChunk(const std::string& name) {
     const auto [entry, isNew] = TheMixer().chunks.try_emplace(name, nullptr, Mix_FreeChunk);
-    if (const auto file = Files::Inside(Folders::Resources() / "sounds", name + ".wav"); file && isNew) {
+    if (const auto file = SoundFile(name); file && isNew) {
         entry->second.reset(Mix_LoadWAV(file->c_str()));
     }
     return entry->second.get();
@@ -58,14 +67,29 @@ Mix_Chunk* FindChunk(const std::string& name) {
 
 void ApplyVolume(int channel) {
     const Category category = channel == MusicChannel ? Category::Music : Category::Sfx;
-    const float volume = std::clamp(TheMixer().channels.at(channel).volume * Volume(category), 0.F, 1.F);
-    Mix_Volume(channel, static_cast<int>(volume * MIX_MAX_VOLUME));
+    const auto volume = static_cast<int>(
+        std::clamp(TheMixer().channels.at(channel).volume * Volume(category), 0.F, 1.F) * MIX_MAX_VOLUME);
+    if (channel == MusicChannel) {
+        Mix_VolumeMusic(volume);
+    } else {
+        Mix_Volume(channel, volume);
+    }
+}
+
+void StartMusic() {
+    Mixer& mixer = TheMixer();
+    const auto file = SoundFile(mixer.channels[MusicChannel].name);
+    mixer.music.reset(file ? Mix_LoadMUS(file->c_str()) : nullptr);
+    if (mixer.music) {
+        ApplyVolume(MusicChannel);
+        Mix_PlayMusic(mixer.music.get(), -1);
+    }
 }
 
 void StartOn(int channel) {
     if (Mix_Chunk* chunk = FindChunk(TheMixer().channels.at(channel).name)) {
         ApplyVolume(channel);
-        Mix_PlayChannel(channel, chunk, channel == MusicChannel ? -1 : 0);
+        Mix_PlayChannel(channel, chunk, 0);
     }
 }
 
@@ -86,7 +110,9 @@ void StopIf(const Predicate& matches) {
     for (int channel = 0; channel < ChannelCount; ++channel) {
         if (matches(mixer.channels.at(channel))) {
             mixer.channels.at(channel) = {};
-            if (mixer.open) {
+            if (mixer.open && channel == MusicChannel) {
+                mixer.music.reset();
+            } else if (mixer.open) {
                 Mix_HaltChannel(channel);
             }
         }
@@ -117,7 +143,7 @@ void Open() {
     mixer.open = OpenDeviceQuietly();
     if (mixer.open) {
         Mix_AllocateChannels(ChannelCount);
-        StartOn(MusicChannel);
+        StartMusic();
     } else {
         Log::Info("There is no sound device: {}", SDL_GetError());
     }
@@ -146,7 +172,7 @@ void PlayMusic(std::string_view name) {
     const Voice voice{++TheMixer().lastId, std::string(name)};
     // Music that is asked for before the device is open starts with it.
     if (std::exchange(TheMixer().channels[MusicChannel], voice).name != name && TheMixer().open) {
-        StartOn(MusicChannel);
+        StartMusic();
     }
     OnPlay.Raise(voice.name);
 }

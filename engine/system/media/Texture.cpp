@@ -1,6 +1,7 @@
 #include "engine/system/media/Texture.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 #include <SDL.h>
@@ -60,6 +61,24 @@ std::vector<std::uint8_t> CopyRows(const std::uint8_t* first, std::size_t pitch,
     return pixels;
 }
 
+/// The decoder's pixels as a texture holds them. Most are converted straight into place, since a picture in between
+/// would add its size to the peak of every decoding.
+std::optional<std::vector<std::uint8_t>> ToRgba(SDL_Surface& decoded) {
+    const std::size_t pitch = static_cast<std::size_t>(decoded.w) * BytesPerPixel;
+    if (SDL_ISPIXELFORMAT_INDEXED(decoded.format->format) || SDL_HasColorKey(&decoded)) {
+        const Surface rgba(SDL_ConvertSurfaceFormat(&decoded, SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+        return rgba ? std::optional(
+                          CopyRows(static_cast<const std::uint8_t*>(rgba->pixels), rgba->pitch, rgba->w, rgba->h))
+                    : std::nullopt;
+    }
+    std::vector<std::uint8_t> pixels(pitch * decoded.h);
+    if (SDL_ConvertPixels(decoded.w, decoded.h, decoded.format->format, decoded.pixels, decoded.pitch,
+                          SDL_PIXELFORMAT_RGBA32, pixels.data(), static_cast<int>(pitch)) != 0) {
+        return std::nullopt;
+    }
+    return pixels;
+}
+
 /// Gives what `save` writes of the texture to a stream.
 template <class Save>
 std::string Encode(const Texture& texture, const Save& save) {
@@ -99,12 +118,11 @@ TexturePtr Texture::Decode(std::string_view bytes) {
     }
     const Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE),
                           SDL_FreeSurface);
-    const Surface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
-    if (!rgba) {
+    std::optional<std::vector<std::uint8_t>> pixels = decoded ? ToRgba(*decoded) : std::nullopt;
+    if (!pixels) {
         return nullptr;
     }
-    auto texture = std::make_shared<Texture>(
-        rgba->w, rgba->h, CopyRows(static_cast<const std::uint8_t*>(rgba->pixels), rgba->pitch, rgba->w, rgba->h));
+    auto texture = std::make_shared<Texture>(decoded->w, decoded->h, *std::move(pixels));
     texture->encoded = bytes;
     return texture;
 }

@@ -9,7 +9,8 @@ namespace Engine {
 
 /// A texture as an image shows it. The empty sprite is a plain surface.
 struct Sprite {
-    /// The icon of that name in the resource folder, read on first use. A missing one is logged and empty.
+    /// The icon of that name in the resource folder. It is read when first asked for, and again once it has long been
+    /// out of use. A missing one is logged and empty.
     [[nodiscard]] static Sprite Icon(std::string_view name);
 
     /// In pixels; nothing for the empty sprite.

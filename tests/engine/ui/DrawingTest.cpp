@@ -258,6 +258,19 @@ TEST_F(DrawingTest, ThePainterLetsGoOfAPictureThatNoImageShows) {
     }
 }
 
+TEST_F(DrawingTest, AnIconThatNothingShowsGivesWayToOthersAndAShownOneNever) {
+    const Sprite shown = Sprite::Icon("bell");
+    const std::weak_ptr idle = Sprite::Icon("back").texture;
+    // Some two megabytes of icons.
+    for (const char* other : {"bird", "brain", "camera", "check", "close", "coin", "comment", "cross", "crown"}) {
+        ASSERT_TRUE(Sprite::Icon(other)) << other;
+    }
+    EXPECT_TRUE(idle.expired());
+    EXPECT_EQ(Sprite::Icon("bell"), shown);
+    const Texture* last = Sprite::Icon("crown").texture.get();
+    EXPECT_EQ(Sprite::Icon("crown").texture.get(), last);
+}
+
 TEST_F(DrawingTest, ParticlesShowUntilTheyDieOrAForceFieldCatchesThem) {
     auto& particles = Place<ParticleSystem>();
     particles.Emit(20);
