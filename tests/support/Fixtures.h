@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/DateTime.h"
+#include "engine/base/Lifetime.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/system/input/Input.h"
@@ -40,7 +41,8 @@ private:
 };
 
 /// The real engine without a window: an empty data folder, a watched log, an English user in UTC and a wall clock that
-/// moves only with the frames.
+/// moves only with the frames. The test is one run of the program: at its end every process-wide instance and default
+/// is as a fresh process has it, whatever the test changed.
 class EngineTest : public testing::Test {
 public:
     static constexpr float FrameSeconds = 1.F / 60;
@@ -70,6 +72,10 @@ public:
 
     TemporaryFolder data;
     LogWatcher log;
+
+private:
+    /// Last, so that the resets run while the log is watched and the folder is there.
+    Engine::Lifetime run;
 };
 
 } // namespace Testing

@@ -9,6 +9,7 @@
 #include <fcntl.h>
 
 #include "engine/base/Immortal.h"
+#include "engine/base/Lifetime.h"
 #include "engine/system/storage/Descriptor.h"
 #include "engine/system/storage/Files.h"
 #include "engine/system/storage/Folders.h"
@@ -47,6 +48,14 @@ Mixer& TheMixer() {
 }
 
 std::array volumes{1.F, 1.F};
+
+// A stale `Playback` must not stop the voices of the next run, so the numbering goes on.
+const Lifetime::Enrolment fresh([] {
+    Close();
+    TheMixer() = {.lastId = TheMixer().lastId};
+    volumes = {1.F, 1.F};
+    OnPlay.Clear();
+});
 
 Mix_Chunk* FindChunk(const std::string& name) {
     const auto [entry, isNew] = TheMixer().chunks.try_emplace(name, nullptr, Mix_FreeChunk);

@@ -7,6 +7,7 @@
 #include <sys/file.h>
 
 #include "engine/base/Immortal.h"
+#include "engine/base/Lifetime.h"
 #include "engine/system/storage/Descriptor.h"
 #include "engine/system/storage/Saves.h"
 
@@ -24,6 +25,8 @@ LockedFolder& Chosen() {
     static Immortal<LockedFolder> chosen;
     return chosen.value;
 }
+
+const Lifetime::Enrolment fresh([] { Chosen() = {}; });
 
 } // namespace
 

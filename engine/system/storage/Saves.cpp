@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/base/Immortal.h"
+#include "engine/base/Lifetime.h"
 #include "engine/base/Log.h"
 #include "engine/system/storage/Files.h"
 #include "engine/system/storage/Folders.h"
@@ -40,6 +41,12 @@ Queue& Saves() {
     static Immortal<Queue> queue;
     return queue.value;
 }
+
+const Lifetime::Enrolment fresh([] {
+    Saves() = {};
+    OnDiskFailed.Clear();
+    OnDiskFull.Clear();
+});
 
 /// Lists the files of a change before any of them is written, so that a start can finish what a kill interrupted.
 fs::path JournalFile() {

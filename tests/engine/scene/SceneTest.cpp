@@ -56,7 +56,10 @@ Routine NoteAfter(Wait (*wait)(float), float seconds, std::string note) {
     trace.push_back(std::move(note));
 }
 
-using SceneTest = Testing::EngineTest;
+class SceneTest : public Testing::EngineTest {
+protected:
+    SceneTest() { trace.clear(); }
+};
 
 TEST_F(SceneTest, HooksRunInOrderOnceTheTreeIsComplete) {
     const Ref<SceneObject> parent = Family();
