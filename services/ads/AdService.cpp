@@ -28,8 +28,6 @@ void Answer(const std::function<void(Args...)>& callback, Args... args) {
 
 } // namespace
 
-const Engine::Lifetime::Enrolment AdService::fresh([] { rewardedCompleteCallback = {}; });
-
 std::string AdService::NetworkName() const {
     const std::string name = adapter ? adapter->Name() : "";
     return Engine::Text::IsBlank(name) ? "undefined" : name;

@@ -108,7 +108,7 @@ private:
     Engine::Action interstitialCompleteCallback;
     static inline RewardedCallback rewardedCompleteCallback;
     /// A run's end drops the caller that still waits for its reward.
-    static const Engine::Lifetime::Enrolment fresh;
+    static inline const Engine::Lifetime::Enrolment fresh{[] { rewardedCompleteCallback = {}; }};
 };
 
 class AdService::Builder final : public IAdServiceBuilder {

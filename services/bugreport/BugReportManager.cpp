@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "engine/base/Lifetime.h"
 #include "engine/base/Text.h"
 #include "engine/system/storage/Preferences.h"
 #include "engine/ui/loop/ScreenCapture.h"
@@ -26,12 +25,6 @@ void LogUnlessBlank(std::string_view heading, std::string_view text) {
         Log::Info("{}{}", heading, text);
     }
 }
-
-const Engine::Lifetime::Enrolment fresh([] {
-    BugReportManager::OnFormOpened.Clear();
-    BugReportManager::OnFormSubmitted.Clear();
-    BugReportManager::OnFormClosed.Clear();
-});
 
 } // namespace
 

@@ -8,7 +8,6 @@
 #include "engine/base/Digest.h"
 #include "engine/base/Format.h"
 #include "engine/base/Json.h"
-#include "engine/base/Lifetime.h"
 #include "framework/online/localization/LocalizationExtension.h"
 #include "services/notifications/AndroidNotificationsPlatform.h"
 #include "services/notifications/NotificationData.h"
@@ -42,8 +41,6 @@ int DrawVariant(const std::string& titleKey, const std::string& messageKey) {
     static std::minstd_rand Random(std::random_device{}());
     return count == 0 ? 0 : std::uniform_int_distribution(0, count - 1)(Random);
 }
-
-const Engine::Lifetime::Enrolment fresh([] { LocalNotifsManager::DebugLogsEnabled = false; });
 
 } // namespace
 

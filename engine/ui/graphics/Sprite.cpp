@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "engine/base/Lifetime.h"
 #include "engine/base/Log.h"
 #include "engine/system/storage/Files.h"
 #include "engine/system/storage/Folders.h"
@@ -27,7 +28,9 @@ TexturePtr ReadIcon(const std::string& name) {
 } // namespace
 
 Sprite Sprite::Icon(std::string_view name) {
+    // Again in each run, which reports a missing one again.
     static std::map<std::string, TexturePtr> icons;
+    static const Lifetime::Enrolment fresh([] { icons.clear(); });
     const auto [entry, isNew] = icons.try_emplace(std::string(name));
     if (isNew) {
         entry->second = ReadIcon(entry->first);

@@ -1,6 +1,5 @@
 #include "framework/core/utilities/WebRequestUtilities.h"
 
-#include "engine/base/Lifetime.h"
 #include "framework/core/device/DeviceUtilities.h"
 #include "framework/core/extensions/UriExtension.h"
 #include "framework/core/utilities/ComponentSingleton.h"
@@ -12,8 +11,6 @@ namespace Http = Engine::Http;
 using Misc::ClassExtention::UriExtension::AbsolutePath;
 
 constexpr int TimeoutSeconds = 10;
-
-const Engine::Lifetime::Enrolment fresh([] { WebRequestUtilities::DebugLogEnabled = false; });
 
 void LogEnd(const WebRequest& call) {
     const Http::Response& response = call.response;

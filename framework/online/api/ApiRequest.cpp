@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/base/Lifetime.h"
 #include "engine/base/Url.h"
 #include "engine/system/storage/Folders.h"
 #include "engine/ui/loop/FrameLoop.h"
@@ -34,14 +33,6 @@ void SetHeader(Engine::Http::Request& request, const std::string& name, const st
 }
 
 } // namespace
-
-const Engine::Lifetime::Enrolment ApiRequest::fresh([] {
-    DefaultOptions = {};
-    DefaultHeaders = {};
-    OnApiRequestComplete.Clear();
-    count = 0;
-    persistenceProvider.reset();
-});
 
 void ApiRequest::ClearCache(const std::string& cacheKey, const std::string& cacheNamespace) {
     if (cacheKey.empty()) {

@@ -95,7 +95,13 @@ private:
     static inline int count = 0;
     static inline std::shared_ptr<Persistence::IPersistenceProvider> persistenceProvider;
     /// Gives each run the defaults, the count and the cache of a fresh process.
-    static const Engine::Lifetime::Enrolment fresh;
+    static inline const Engine::Lifetime::Enrolment fresh{[] {
+        DefaultOptions = {};
+        DefaultHeaders = {};
+        OnApiRequestComplete.Clear();
+        count = 0;
+        persistenceProvider.reset();
+    }};
 
     std::string uri;
     std::string method = MethodPost;

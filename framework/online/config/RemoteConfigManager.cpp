@@ -18,7 +18,6 @@ std::unique_ptr<RemoteConfigManager> made;
 const Engine::Lifetime::Enrolment fresh([] {
     replacement.reset();
     made.reset();
-    RemoteConfigManager::DebugLogsEnabled = true;
 });
 
 } // namespace

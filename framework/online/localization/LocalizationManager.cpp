@@ -53,7 +53,6 @@ bool announced = false;
 const Engine::Lifetime::Enrolment fresh([] {
     instance.reset();
     announced = false;
-    LocalizationManager::OnSystemLanguageChanged.Clear();
 });
 
 } // namespace

@@ -28,11 +28,6 @@ VKeyboardStandard currentStandard = VKeyboardStandard::Qwerty;
 const Engine::Lifetime::Enrolment fresh([] {
     state = Closed;
     currentStandard = VKeyboardStandard::Qwerty;
-    VKeyboard::OnSubmit.Clear();
-    VKeyboard::OnValueChanged.Clear();
-    VKeyboard::OnOpened.Clear();
-    VKeyboard::OnClosed.Clear();
-    VKeyboard::OnLayoutChanged.Clear();
 });
 
 } // namespace

@@ -10,10 +10,7 @@ using HandlerRef = Engine::Ref<BackButtonHandler>;
 
 std::vector<HandlerRef> handlers;
 
-const Engine::Lifetime::Enrolment fresh([] {
-    handlers.clear();
-    BackButtonHandler::OnListChanged.Clear();
-});
+const Engine::Lifetime::Enrolment fresh([] { handlers.clear(); });
 
 } // namespace
 

@@ -5,7 +5,6 @@
 #include <ranges>
 
 #include "engine/base/DateTime.h"
-#include "engine/base/Lifetime.h"
 #include "engine/base/Text.h"
 #include "engine/system/device/Application.h"
 #include "framework/ui/navigation/UITransition.h"
@@ -17,11 +16,6 @@ using namespace std::chrono_literals;
 using Engine::Ref;
 
 Ref<NavigationManager> instance;
-
-const Engine::Lifetime::Enrolment fresh([] {
-    NavigationManager::DebugLogsEnabled = false;
-    NavigationManager::OnApplicationFocusChanged.Clear();
-});
 
 template <class... Args>
 void Trace(fmt::format_string<Args...> pattern, Args&&... args) {

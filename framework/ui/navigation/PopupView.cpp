@@ -13,11 +13,7 @@ using PopupRef = Engine::Ref<PopupView>;
 
 std::vector<PopupRef> openPopups;
 
-const Engine::Lifetime::Enrolment fresh([] {
-    openPopups.clear();
-    PopupView::OnPopupOpened.Clear();
-    PopupView::OnPopupClosed.Clear();
-});
+const Engine::Lifetime::Enrolment fresh([] { openPopups.clear(); });
 
 } // namespace
 

@@ -7,7 +7,8 @@ namespace {
 
 using testing::ElementsAre;
 
-// Enrolments last as long as the process, so these hear only while a test listens.
+// Enrolments last as long as the process, so these hear only while the test listens, and are made once however often
+// the test runs.
 bool listening = false;
 std::vector<std::string> heard;
 
@@ -17,31 +18,33 @@ void Hear(const char* name) {
     }
 }
 
-TEST(Lifetime, EachEndResetsEverythingNewestFirstAndThenWhatTheResetsEnrolled) {
+const Lifetime::Enrolment older([] { Hear("older"); });
+const Lifetime::Enrolment throwing([] {
+    Hear("throws");
+    if (listening) {
+        throw std::runtime_error("broken reset");
+    }
+});
+// Made by the first reset that runs, as an instance that another's reset makes for the first time.
+const Lifetime::Enrolment newest([] {
+    static bool made = false;
+    Hear("newest");
+    if (!std::exchange(made, true)) {
+        Lifetime::Enrol([] { Hear("made late"); });
+    }
+});
+
+TEST(Lifetime, EachEndResetsEverythingNewestFirstAndWhatTheResetsEnrolAsWell) {
     Testing::LogWatcher log;
     listening = true;
-    {
-        const Lifetime run;
-        Lifetime::Enrol([] { Hear("older"); });
-        Lifetime::Enrol([] {
-            Hear("throws");
-            if (listening) {
-                throw std::runtime_error("broken reset");
-            }
-        });
-        // What a reset makes for the first time enrols then.
-        Lifetime::Enrol([] {
-            static bool made = false;
-            Hear("newest");
-            if (!std::exchange(made, true)) {
-                Lifetime::Enrol([] { Hear("made late"); });
-            }
-        });
+    for (int run = 0; run < 2; ++run) {
+        { const Lifetime ending; }
+        // It is there from the first end on, which made it.
+        const auto late = std::ranges::find(heard, "made late");
+        ASSERT_NE(late, heard.end());
+        heard.erase(late);
+        EXPECT_THAT(std::exchange(heard, {}), ElementsAre("newest", "throws", "older"));
     }
-    EXPECT_THAT(std::exchange(heard, {}), ElementsAre("newest", "throws", "older", "made late"));
-
-    { const Lifetime second; }
-    EXPECT_THAT(std::exchange(heard, {}), ElementsAre("made late", "newest", "throws", "older"));
     listening = false;
     EXPECT_EQ(log.Take("broken reset"), 2);
 }
