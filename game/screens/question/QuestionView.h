@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/base/DateTime.h"
+#include "engine/base/Lifetime.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/text/Label.h"
 #include "framework/core/images/ImageLoader.h"
@@ -52,6 +53,7 @@ public:
 
     /// With the time that the answer took.
     static inline Engine::Event<const QuestionWithDataPtr&, Engine::TimeSpan> OnGoodAnswer;
+    static inline const Engine::Lifetime::Enrolment freshEvents{[] { OnGoodAnswer.Clear(); }};
     QuestionWithDataEvent OnQuestionDisplayed;
     Engine::Event<> OnGoodAnswerGiven;
     Engine::Event<> OnWrongAnswerGiven;
