@@ -51,6 +51,10 @@ public:
     EngineTest();
     ~EngineTest() override;
 
+    /// Ends this run of the program as its owner does, and starts the next one in the same process, on the same data
+    /// folder and at the same time of the wall clock.
+    void Restart();
+
     /// Game time does not run ahead while a web request is out: each frame ends with every reply delivered.
     static void Frames(int count = 1, float secondsEach = FrameSeconds);
     static void Wait(float seconds);
@@ -74,6 +78,8 @@ public:
     LogWatcher log;
 
 private:
+    void Begin(Engine::DateTime now);
+
     /// Last, so that the resets run while the log is watched and the folder is there.
     Engine::Lifetime run;
 };

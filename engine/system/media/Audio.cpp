@@ -54,7 +54,6 @@ const Lifetime::Enrolment fresh([] {
     Close();
     TheMixer() = {.lastId = TheMixer().lastId};
     volumes = {1.F, 1.F};
-    OnPlay.Clear();
 });
 
 Mix_Chunk* FindChunk(const std::string& name) {

@@ -42,11 +42,7 @@ Queue& Saves() {
     return queue.value;
 }
 
-const Lifetime::Enrolment fresh([] {
-    Saves() = {};
-    OnDiskFailed.Clear();
-    OnDiskFull.Clear();
-});
+const Lifetime::Enrolment fresh([] { Saves() = {}; });
 
 /// Lists the files of a change before any of them is written, so that a start can finish what a kill interrupted.
 fs::path JournalFile() {

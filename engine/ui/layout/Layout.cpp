@@ -12,10 +12,7 @@ namespace {
 /// That of the last layout.
 Vec2 windowSize;
 
-const Lifetime::Enrolment fresh([] {
-    windowSize = {};
-    Changes::look = Changes::layout = true;
-});
+const Lifetime::Enrolment fresh([] { windowSize = {}; });
 
 void Override(float& value, float wish) {
     if (wish >= 0) {

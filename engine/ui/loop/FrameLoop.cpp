@@ -27,7 +27,6 @@ PointerRouter pointerRouter;
 const Lifetime::Enrolment fresh([] {
     deferred.clear();
     pointerRouter = {};
-    OnBeforeInput.Clear();
 });
 
 void RunDeferred() {

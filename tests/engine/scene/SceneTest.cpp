@@ -135,6 +135,26 @@ TEST_F(SceneTest, OnlyKeptObjectsSurviveALoadAndTheLoadHooksRunOnce) {
     EXPECT_FALSE(dropped);
 }
 
+TEST_F(SceneTest, ASecondRunInTheProcessStartsAsTheFirstDid) {
+    Scene& scene = Scene::Current();
+    for (int run = 0; run < 2; ++run) {
+        scene.OnBeforeFirstScene.Connect([] { trace.emplace_back("before"); });
+        scene.Load([] { trace.emplace_back("first"); });
+        Spawn<Probe>();
+        Frames();
+        EXPECT_THAT(TakeTrace(), ElementsAre("before", "first", ".create", ".enable", ".start", ".update")) << run;
+        EXPECT_EQ(Time::Frame(), 1);
+
+        Time::SetScale(0);
+        FrameLoop::Defer([] { trace.emplace_back("left over"); });
+        Restart();
+        TakeTrace();
+        EXPECT_TRUE(scene.HasFocus());
+        EXPECT_EQ(Time::Scale(), 1);
+        EXPECT_EQ(Time::Now(), 0);
+    }
+}
+
 TEST_F(SceneTest, GameTimeWaitsStopWithTheTimeScaleAndRealOnesDoNot) {
     auto& owner = Spawn<Component>();
     owner.StartRoutine(NoteAfter(Seconds, 1, "game"));
