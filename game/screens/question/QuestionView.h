@@ -111,6 +111,7 @@ private:
 
     /// A check may outlast the screen that asked for it, so its result goes to whichever is showing by then.
     static inline Engine::Ref<QuestionView> showing;
+    static inline const Engine::Lifetime::Enrolment freshShowing{[] { showing = {}; }};
 
     Engine::Ref<GameMotor> gameMotor;
     QuestionWithDataPtr questionWithData;
