@@ -15,10 +15,7 @@ namespace {
 using Talvek::Persistence::PersistenceServices::PreferencesPersistenceManager;
 
 std::unique_ptr<GameManager> instance;
-const Engine::Lifetime::Enrolment fresh([] {
-    instance.reset();
-    GameManager::OnInitialized.Clear();
-});
+const Engine::Lifetime::Enrolment fresh([] { instance.reset(); });
 
 } // namespace
 
