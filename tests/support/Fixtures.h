@@ -15,6 +15,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/system/input/Input.h"
 #include "engine/system/storage/TemporaryFolder.h"
+#include "tests/support/SavedEnvironment.h"
 
 namespace Testing {
 
@@ -80,6 +81,8 @@ public:
 private:
     void Begin(Engine::DateTime now);
 
+    /// Such as the locale or the keys of the outside services, which the test may change.
+    SavedEnvironment environment;
     /// Last, so that the resets run while the log is watched and the folder is there.
     Engine::Lifetime run;
 };
