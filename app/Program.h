@@ -5,6 +5,7 @@
 
 #include "app/BuiltInServer.h"
 #include "app/Options.h"
+#include "engine/base/Lifetime.h"
 
 namespace App {
 
@@ -16,12 +17,15 @@ public:
     explicit Program(const Options& options);
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
-    /// Takes the scene down, which saves what is still unsaved.
+    /// Takes the scene down, which saves what is still unsaved, and then leaves every process-wide instance of the
+    /// engine and the game as a fresh process has it, so that another `Program` starts as the first did.
     ~Program();
 
     [[nodiscard]] const std::string& ServerAddress() const { return settings.serverAddress; }
 
 private:
+    /// First, so that it ends after the server.
+    Engine::Lifetime run;
     std::optional<BuiltInServer> builtInServer;
     Settings settings;
 };

@@ -6,6 +6,8 @@
 #include <typeinfo>
 #include <utility>
 
+#include "engine/base/Lifetime.h"
+
 /// The process's implementation of each platform interface. The program installs the desktop's; a test may install its
 /// own.
 namespace Platform {
@@ -17,8 +19,10 @@ inline std::shared_ptr<Interface> installed;
 
 } // namespace Detail
 
+/// Until the end of the run.
 template <class Interface>
 void Install(std::shared_ptr<Interface> implementation) {
+    static const Engine::Lifetime::Enrolment fresh([] { Detail::installed<Interface>.reset(); });
     Detail::installed<Interface> = std::move(implementation);
 }
 

@@ -7,6 +7,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/base/Lifetime.h"
+
 namespace Engine {
 namespace {
 
@@ -18,6 +20,8 @@ constexpr TimeSpan MaxTicks = sys_days(year(10000) / 1 / 1) - YearOne - TimeSpan
 
 constexpr std::int64_t FollowsSystem = -1;
 std::atomic<std::int64_t> stoppedAt = FollowsSystem;
+
+const Lifetime::Enrolment fresh([] { stoppedAt = FollowsSystem; });
 
 TimeSpan LocalOffsetAt(TimeSpan utc) {
     const std::time_t time = floor<seconds>(utc - UnixEpochTicks).count();

@@ -9,6 +9,7 @@
 #include <spdlog/sinks/stdout_sinks.h>
 
 #include "engine/base/Immortal.h"
+#include "engine/base/Lifetime.h"
 
 namespace Engine::Log {
 namespace {
@@ -27,6 +28,9 @@ State& TheState() {
     static Immortal<State> state;
     return state.value;
 }
+
+// Hooks end with their handles, so only the destinations go back to none.
+const Lifetime::Enrolment fresh([] { TheState().sinks->set_sinks({}); });
 
 spdlog::level::level_enum ToSpdlog(Level level) {
     switch (level) {

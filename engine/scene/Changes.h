@@ -3,11 +3,15 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/base/Lifetime.h"
+
 /// What has changed since the scene was last laid out and drawn, so that a still frame does neither.
 namespace Engine::Changes {
 
 inline bool look = true;
 inline bool layout = true;
+
+inline const Lifetime::Enrolment fresh{[] { look = layout = true; }};
 
 inline void MarkLook() {
     look = true;

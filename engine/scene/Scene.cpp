@@ -1,5 +1,7 @@
 #include "engine/scene/Scene.h"
 
+#include "engine/base/Lifetime.h"
+
 namespace Engine {
 
 Scene& Scene::Current() {
@@ -7,7 +9,19 @@ Scene& Scene::Current() {
     return scene;
 }
 
-Scene::Scene() : root(std::make_unique<SceneObject>(SceneObject::Permit(), "Scene", nullptr)) {}
+Scene::Scene() : root(std::make_unique<SceneObject>(SceneObject::Permit(), "Scene", nullptr)) {
+    Lifetime::Enrol([] { Current().Reset(); });
+}
+
+void Scene::Reset() {
+    Quit();
+    components.clear();
+    routines.clear();
+    loadedBefore = false;
+    hasFocus = true;
+    OnBeforeFirstScene.Clear();
+    OnAfterFirstScene.Clear();
+}
 
 void Scene::Load(const Action& build) {
     const bool first = !std::exchange(loadedBefore, true);

@@ -38,6 +38,8 @@ private:
     friend class SceneObject;
 
     Scene();
+    /// What a fresh process has: no objects, the focus and no scene loaded yet.
+    void Reset();
 
     template <class Visitor>
     void ForEachComponent(Visitor visit);

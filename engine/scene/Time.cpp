@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/base/Lifetime.h"
+
 namespace Engine::Time {
 namespace {
 
@@ -14,6 +16,13 @@ float realDelta = 0;
 double now = 0;
 double realNow = 0;
 std::uint64_t frame = 0;
+
+const Lifetime::Enrolment fresh([] {
+    timeScale = 1;
+    delta = realDelta = 0;
+    now = realNow = 0;
+    frame = 0;
+});
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "game/core/GameManager.h"
 
+#include "engine/base/Lifetime.h"
 #include "framework/core/analytics/TalvekTracker.h"
 #include "framework/core/persistence/PersistenceServices.h"
 #include "framework/ui/navigation/NavigationManager.h"
@@ -14,6 +15,7 @@ namespace {
 using Talvek::Persistence::PersistenceServices::PreferencesPersistenceManager;
 
 std::unique_ptr<GameManager> instance;
+const Engine::Lifetime::Enrolment fresh([] { instance.reset(); });
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/base/Event.h"
+#include "engine/base/Lifetime.h"
 #include "framework/core/providers/RandomProvider.h"
 #include "framework/core/providers/TimeProvider.h"
 #include "game/core/daily/DailyQuestionManager.h"
@@ -30,6 +31,7 @@ public:
     /// Empty until `Create` has run; the accessors throw until then.
     [[nodiscard]] static Engine::Ref<GameManager> Instance();
     static inline Engine::Event<GameManager&> OnInitialized;
+    static inline const Engine::Lifetime::Enrolment freshEvents{[] { OnInitialized.Clear(); }};
 
     [[nodiscard]] static Zelto::GameConfig& GameConfig() { return Instance()->gameConfig; }
     [[nodiscard]] static Zelto::QuestionManager& QuestionManager() { return Instance()->questionManager; }

@@ -3,6 +3,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "engine/base/Lifetime.h"
 #include "framework/core/analytics/TalvekTracker.h"
 #include "framework/core/persistence/PersistenceServices.h"
 #include "game/core/content/ContentProviders.h"
@@ -37,6 +38,11 @@ struct Locator {
 Services::Deployment deployment;
 Engine::Ref<Talvek::SimpleAds::INoInternetDisplayer> noInternetDisplayer;
 std::optional<Locator> instance;
+const Engine::Lifetime::Enrolment fresh([] {
+    instance.reset();
+    noInternetDisplayer = {};
+    deployment = {};
+});
 
 Locator& Current() {
     if (!instance) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/base/Lifetime.h"
 #include "framework/core/utilities/CircularList.h"
 #include "framework/core/utilities/IAppReadyForSaleChecker.h"
 #include "services/ads/IAdService.h"
@@ -106,6 +107,8 @@ private:
     Slot rewarded{.fetch = &Adapters::INetworkAdapter::FetchRewarded};
     Engine::Action interstitialCompleteCallback;
     static inline RewardedCallback rewardedCompleteCallback;
+    /// A run's end drops the caller that still waits for its reward.
+    static inline const Engine::Lifetime::Enrolment fresh{[] { rewardedCompleteCallback = {}; }};
 };
 
 class AdService::Builder final : public IAdServiceBuilder {

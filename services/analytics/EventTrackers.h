@@ -2,8 +2,8 @@
 
 #include "framework/online/api/IApiRequest.h"
 
-/// Each `StartTracking` turns what another module announces into analytics calls, for the rest of the process. The
-/// program calls them once, when the objects of the first scene exist.
+/// Each `StartTracking` turns what another module announces into analytics calls, for the rest of the run. The
+/// program calls them once in each run, when the objects of the first scene exist.
 namespace Talvek::Tracker {
 
 /// Reports each response with its timing or its error.

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/base/DateTime.h"
+#include "engine/base/Lifetime.h"
 #include "engine/scene/Component.h"
 
 namespace Talvek::BugReport {
@@ -33,6 +34,11 @@ public:
     static inline Engine::Event<> OnFormOpened;
     static inline Engine::Event<> OnFormSubmitted;
     static inline Engine::Event<> OnFormClosed;
+    static inline const Engine::Lifetime::Enrolment freshEvents{[] {
+        OnFormOpened.Clear();
+        OnFormSubmitted.Clear();
+        OnFormClosed.Clear();
+    }};
 
     Engine::Template BugReportFormTemplate;
     Engine::Template ToasterTemplate;

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/Lifetime.h"
 #include "framework/core/utilities/ComponentSingleton.h"
 #include "services/notifications/DefaultSerializer.h"
 #include "services/notifications/IGameNotificationsPlatform.h"
@@ -28,6 +29,7 @@ public:
 
     static constexpr std::string_view DefaultFilename = "__localNotifications__";
     static inline bool DebugLogsEnabled = false;
+    static inline const Engine::Lifetime::Enrolment freshTraces{[] { DebugLogsEnabled = false; }};
 
     LocalNotifsManager() { isPersistant = true; }
 

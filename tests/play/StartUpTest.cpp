@@ -1,4 +1,9 @@
+#include <map>
+#include <mutex>
+#include <regex>
+
 #include "engine/system/device/Shell.h"
+#include "engine/system/storage/Files.h"
 #include "engine/system/storage/Preferences.h"
 #include "framework/core/persistence/PersistenceServices.h"
 #include "framework/online/api/ApiRequest.h"
@@ -24,6 +29,35 @@ class StartUpTest : public GameTest {
 protected:
     static GameDataDto OneQuiz(int questionCount) {
         return {.WorldById = {{"default", {.Id = "default", .Quizzes = {WithQuestions(questionCount, {.Id = 7})}}}}};
+    }
+
+    /// Blanks what the real clock measures and what is drawn at random.
+    static std::string WithoutChance(const std::string& text) {
+        static const std::regex chance(R"((Time=|Time":|uniqueID\\*":\\*")[0-9a-f.]+)");
+        return std::regex_replace(text, chance, "$1_");
+    }
+
+    /// Pictures download side by side, so the members of an object are compared in the order of their names.
+    static std::string Canonical(const Engine::Value& value) {
+        if (value.Is<Engine::ValueList>()) {
+            std::string items;
+            for (const Engine::Value& item : value.AsList()) {
+                items += Canonical(item) + ",";
+            }
+            return "[" + items + "]";
+        }
+        if (!value.Is<Engine::ValueMap>()) {
+            return Engine::ToJson(value);
+        }
+        std::map<std::string, std::string> members;
+        for (const auto& [name, member] : value.AsMap()) {
+            members[name] = Canonical(member);
+        }
+        std::string text;
+        for (const auto& [name, member] : members) {
+            text += name + ":" + member + ",";
+        }
+        return "{" + text + "}";
     }
 
     static auto ContentDownloads(const TestServer& server) {
@@ -60,6 +94,43 @@ TEST_F(StartUpTest, TheFirstStartTakesFifteenWeightedStepsToTheHomeScreen) {
     EXPECT_EQ(Talvek::Api::ApiRequest::DefaultOptions.RequestTimeout, 25);
     EXPECT_EQ(CoinsHeld(), 321);
     EXPECT_TRUE(log.Contains("APP_ENV=PROD"));
+}
+
+TEST_F(StartUpTest, ASecondGameInTheSameProcessIsAFirstStartAgain) {
+    struct Run {
+        std::vector<std::string> lines;
+        std::map<std::string, std::string> files;
+    };
+    // The second game has a folder of its own, so that nothing but the process can tell it from the first.
+    const auto playIn = [this](const std::filesystem::path& folder) {
+        Run run;
+        std::mutex mutex;
+        auto hook = Engine::Log::AddHook([&](Engine::Log::Level, std::string_view line) {
+            const std::scoped_lock lock(mutex);
+            run.lines.push_back(WithoutChance(std::string(line)));
+        });
+        options.dataFolder = folder;
+        Engine::WallClock::Set(StartTime());
+        Start();
+        driver->Tap("Settings");
+        driver->Until("[Popup] Settings");
+        driver.reset();
+        hook.reset();
+        for (const auto& file : std::filesystem::recursive_directory_iterator(folder)) {
+            if (file.is_regular_file() && file.path().filename() != "brindlemoor.log") {
+                const std::string text = WithoutChance(Engine::Files::Read(file).value_or(""));
+                run.files[file.path().lexically_relative(folder)] =
+                    file.path().extension() == ".json" ? Canonical(Engine::FromJson<Engine::Value>(text)) : text;
+            }
+        }
+        return run;
+    };
+    const Run first = playIn(data.Path());
+    const TemporaryFolder elsewhere;
+    const Run second = playIn(elsewhere.Path());
+
+    EXPECT_EQ(second.lines, first.lines);
+    EXPECT_EQ(second.files, first.files);
 }
 
 TEST_F(StartUpTest, AEuropeanIsAskedForConsentBeforeAnyRequestGoesOut) {

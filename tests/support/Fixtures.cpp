@@ -52,12 +52,23 @@ EngineTest::EngineTest() {
     unsetenv("LANGUAGE");
     // Nothing that a test does may show on the desktop of whoever runs it.
     setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
-    WallClock::Set(StartTime());
-    EXPECT_TRUE(Folders::UseData(data.Path()));
+    Begin(StartTime());
 }
 
 EngineTest::~EngineTest() {
     Scene::Current().Quit();
+}
+
+void EngineTest::Begin(DateTime now) {
+    WallClock::Set(now);
+    EXPECT_TRUE(Folders::UseData(data.Path()));
+}
+
+void EngineTest::Restart() {
+    const DateTime now = DateTime::UtcNow();
+    FrameLoop::Shutdown();
+    { const Lifetime ended; }
+    Begin(now);
 }
 
 void EngineTest::Frames(int count, float secondsEach) {

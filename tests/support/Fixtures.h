@@ -10,10 +10,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/DateTime.h"
+#include "engine/base/Lifetime.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/system/input/Input.h"
 #include "engine/system/storage/TemporaryFolder.h"
+#include "tests/support/SavedEnvironment.h"
 
 namespace Testing {
 
@@ -40,7 +42,8 @@ private:
 };
 
 /// The real engine without a window: an empty data folder, a watched log, an English user in UTC and a wall clock that
-/// moves only with the frames.
+/// moves only with the frames. The test is one run of the program: at its end every process-wide instance and default
+/// is as a fresh process has it, whatever the test changed.
 class EngineTest : public testing::Test {
 public:
     static constexpr float FrameSeconds = 1.F / 60;
@@ -48,6 +51,10 @@ public:
 
     EngineTest();
     ~EngineTest() override;
+
+    /// Ends this run of the program as its owner does, and starts the next one in the same process, on the same data
+    /// folder and at the same time of the wall clock.
+    void Restart();
 
     /// Game time does not run ahead while a web request is out: each frame ends with every reply delivered.
     static void Frames(int count = 1, float secondsEach = FrameSeconds);
@@ -70,6 +77,14 @@ public:
 
     TemporaryFolder data;
     LogWatcher log;
+
+private:
+    void Begin(Engine::DateTime now);
+
+    /// Such as the locale or the keys of the outside services, which the test may change.
+    SavedEnvironment environment;
+    /// Last, so that the resets run while the log is watched and the folder is there.
+    Engine::Lifetime run;
 };
 
 } // namespace Testing

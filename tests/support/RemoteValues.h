@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/base/Lifetime.h"
 #include "framework/online/config/RemoteConfigManager.h"
 
 namespace Testing {
@@ -14,13 +15,15 @@ class RemoteValues : public Talvek::RemoteConfig::IRemoteConfigSource {
 public:
     explicit RemoteValues(Talvek::RemoteConfig::ConfigValues values = {}) : values(std::move(values)) {}
 
-    /// Makes the process's manager give that text, whatever its other sources say. The empty text takes it back.
+    /// Makes the process's manager give that text, whatever its other sources say, until the end of the run. The
+    /// empty text takes it back.
     static void Set(const std::string& key, std::string text) {
-        static const auto overrides = [] {
-            auto source = std::make_shared<RemoteValues>();
-            Talvek::RemoteConfig::RemoteConfigManager::Instance().AddSource(source, true);
-            return source;
-        }();
+        static std::shared_ptr<RemoteValues> overrides;
+        static const Engine::Lifetime::Enrolment fresh([] { overrides.reset(); });
+        if (!overrides) {
+            overrides = std::make_shared<RemoteValues>();
+            Talvek::RemoteConfig::RemoteConfigManager::Instance().AddSource(overrides, true);
+        }
         overrides->values[key] = std::move(text);
     }
 

@@ -2,11 +2,18 @@
 
 #include <algorithm>
 
+#include "engine/base/Lifetime.h"
+
 namespace Engine::Application {
 namespace {
 
 int targetFrameRate = 60;
 bool quitRequested = false;
+
+const Lifetime::Enrolment fresh([] {
+    targetFrameRate = 60;
+    quitRequested = false;
+});
 
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "engine/system/device/Screen.h"
 
+#include "engine/base/Lifetime.h"
+
 namespace Engine::Screen {
 namespace {
 
@@ -7,6 +9,11 @@ constexpr float PhoneDpi = 400;
 
 Vec2 window = ReferenceSize / 2;
 Insets unsafeEdges;
+
+const Lifetime::Enrolment fresh([] {
+    window = ReferenceSize / 2;
+    unsafeEdges = {};
+});
 
 float SideBarWidth() {
     return std::floor((window.x - ReferenceSize.x * Scale()) / 2 + 0.5F);

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include "engine/base/Lifetime.h"
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
 
@@ -12,6 +13,8 @@ namespace Engine::Shell {
 namespace {
 
 std::string ownClipboard;
+
+const Lifetime::Enrolment fresh([] { ownClipboard.clear(); });
 
 bool HasWindow() {
     return SDL_WasInit(SDL_INIT_VIDEO) != 0;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/base/Event.h"
+#include "engine/base/Lifetime.h"
 
 /// The desktop around the window: its clipboard and its web browser. A program without a window touches neither.
 namespace Engine::Shell {
@@ -18,5 +19,10 @@ inline Event<const std::string&> OnUrlOpened;
 
 /// Raise it to ask the desktop to bring the window to the front.
 inline Event<> OnWindowWanted;
+
+inline const Lifetime::Enrolment freshEvents{[] {
+    OnUrlOpened.Clear();
+    OnWindowWanted.Clear();
+}};
 
 } // namespace Engine::Shell

@@ -6,6 +6,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/base/Lifetime.h"
 #include "engine/base/Text.h"
 
 namespace Engine::Input {
@@ -29,6 +30,16 @@ std::string typedText;
 Vec2 mousePosition;
 float wheel = 0;
 Acceleration currentAcceleration;
+
+const Lifetime::Enrolment fresh([] {
+    queue.clear();
+    touches.clear();
+    keyChange.reset();
+    typedText.clear();
+    mousePosition = {};
+    wheel = 0;
+    currentAcceleration = {};
+});
 
 // Each `Take` applies one queued input to this frame, or answers false when it has to wait for the next.
 

@@ -11,6 +11,7 @@
 #include <fcntl.h>
 
 #include "engine/base/Immortal.h"
+#include "engine/base/Lifetime.h"
 #include "engine/system/storage/Descriptor.h"
 #include "engine/system/storage/Files.h"
 #include "engine/system/storage/Folders.h"
@@ -56,6 +57,13 @@ std::array volumes{1.F, 1.F};
 std::optional<std::filesystem::path> SoundFile(const std::string& name) {
     return Files::Inside(Folders::Resources() / "sounds", name + ".wav");
 }
+
+// A stale `Playback` must not stop the voices of the next run, so the numbering goes on.
+const Lifetime::Enrolment fresh([] {
+    Close();
+    TheMixer() = {.lastId = TheMixer().lastId};
+    volumes = {1.F, 1.F};
+});
 
 Mix_Chunk* FindChunk(const std::string& name) {
     const auto [entry, isNew] = TheMixer().chunks.try_emplace(name, nullptr, Mix_FreeChunk);

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/base/Event.h"
+#include "engine/base/Lifetime.h"
 
 /// Plays the sounds of the resource folder by name. Without a sound device it is silent, and that is no error.
 namespace Engine::Audio {
@@ -43,5 +44,6 @@ void Advance(float seconds);
 
 /// Raised with the name of each sound that is asked for, heard or not.
 inline Event<const std::string&> OnPlay;
+inline const Lifetime::Enrolment freshEvents{[] { OnPlay.Clear(); }};
 
 } // namespace Engine::Audio

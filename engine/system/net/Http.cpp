@@ -8,6 +8,7 @@
 
 #include "engine/base/Digest.h"
 #include "engine/base/Immortal.h"
+#include "engine/base/Lifetime.h"
 #include "engine/base/Log.h"
 #include "engine/base/Regex.h"
 #include "engine/base/Text.h"
@@ -287,5 +288,11 @@ void Disconnect() {
     client.multi.reset(curl_multi_init());
     client.socketByOrigin.clear();
 }
+
+namespace {
+
+const Lifetime::Enrolment fresh([] { Disconnect(); });
+
+} // namespace
 
 } // namespace Engine::Http

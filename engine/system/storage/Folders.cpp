@@ -7,6 +7,7 @@
 #include <sys/file.h>
 
 #include "engine/base/Immortal.h"
+#include "engine/base/Lifetime.h"
 #include "engine/system/storage/Descriptor.h"
 
 namespace Engine::Folders {
@@ -23,6 +24,8 @@ LockedFolder& Chosen() {
     static Immortal<LockedFolder> chosen;
     return chosen.value;
 }
+
+const Lifetime::Enrolment fresh([] { Chosen() = {}; });
 
 } // namespace
 

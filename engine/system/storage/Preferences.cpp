@@ -2,6 +2,7 @@
 
 #include "engine/base/Immortal.h"
 #include "engine/base/Json.h"
+#include "engine/base/Lifetime.h"
 #include "engine/base/Log.h"
 #include "engine/system/storage/Files.h"
 #include "engine/system/storage/Folders.h"
@@ -20,6 +21,8 @@ Store& Held() {
     static Immortal<Store> store;
     return store.value;
 }
+
+const Lifetime::Enrolment fresh([] { Held() = {}; });
 
 std::filesystem::path FileIn(const std::filesystem::path& folder) {
     return folder / "preferences.json";

@@ -7,6 +7,7 @@
 
 #include "engine/base/Digest.h"
 #include "engine/base/Immortal.h"
+#include "engine/base/Lifetime.h"
 #include "engine/base/Log.h"
 #include "engine/system/storage/Files.h"
 #include "engine/system/storage/Folders.h"
@@ -50,6 +51,8 @@ Queue& Saves() {
     static Immortal<Queue> queue;
     return queue.value;
 }
+
+const Lifetime::Enrolment fresh([] { Saves() = {}; });
 
 /// Lists the files of a change before any of them is written, so that a start can finish what a kill interrupted.
 fs::path JournalFile() {

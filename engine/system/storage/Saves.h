@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/base/Event.h"
+#include "engine/base/Lifetime.h"
 
 /// Writes the files that hold the player's progress. What the disk refuses waits in memory, so that no rule of the game
 /// is cut short halfway by a failed save.
@@ -48,5 +49,10 @@ void Settle();
 inline Event<> OnDiskFailed;
 /// Raised when a save finds the disk full, before it is tried once more: what can be fetched again makes room.
 inline Event<> OnDiskFull;
+
+inline const Lifetime::Enrolment freshEvents{[] {
+    OnDiskFailed.Clear();
+    OnDiskFull.Clear();
+}};
 
 } // namespace Engine::Saves

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/base/Lifetime.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/graphics/Painter.h"
 
@@ -15,6 +16,11 @@ constexpr float SpeedPerGravity = 480;
 /// The part of its life over which a particle fades.
 constexpr float FadingShare = 0.3F;
 constexpr float ConfettiAspect = 0.6F;
+
+/// Each system draws from a generator of its own, seeded from here.
+std::mt19937 seeds;
+
+const Lifetime::Enrolment fresh([] { seeds = {}; });
 
 Vec2 Direction(float degrees) {
     const float radians = degrees * std::numbers::pi_v<float> / 180;
@@ -59,7 +65,6 @@ void ParticleSystem::Paint(Painter& painter, const Rect& rect) const {
 }
 
 unsigned ParticleSystem::NextSeed() {
-    static std::mt19937 seeds;
     return seeds();
 }
 

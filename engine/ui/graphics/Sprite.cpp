@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Lifetime.h"
 #include "engine/base/Log.h"
 #include "engine/system/storage/Files.h"
 #include "engine/system/storage/Folders.h"
@@ -72,7 +73,9 @@ private:
 } // namespace
 
 Sprite Sprite::Icon(std::string_view name) {
+    // Again in each run, which reports a missing one again.
     static Icons icons;
+    static const Lifetime::Enrolment fresh([] { icons = {}; });
     return {icons.Get(name)};
 }
 

@@ -2,11 +2,17 @@
 
 #include <algorithm>
 
+#include "engine/base/Lifetime.h"
 #include "engine/scene/Scene.h"
 #include "engine/system/device/Screen.h"
 
 namespace Engine {
 namespace {
+
+/// That of the last layout.
+Vec2 windowSize;
+
+const Lifetime::Enrolment fresh([] { windowSize = {}; });
 
 void Override(float& value, float wish) {
     if (wish >= 0) {
@@ -63,7 +69,6 @@ void Layout::Rebuild(SceneObject& object) {
 }
 
 void Layout::RebuildSceneIfChanged() {
-    static Vec2 windowSize;
     Changes::SetLayout(windowSize, Screen::WindowSize());
     if (Changes::layout) {
         Rebuild(Scene::Current().Root());

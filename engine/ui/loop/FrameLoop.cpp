@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/base/Lifetime.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 #include "engine/system/media/Audio.h"
@@ -22,6 +23,11 @@ struct Deferred {
 
 std::vector<Deferred> deferred;
 PointerRouter pointerRouter;
+
+const Lifetime::Enrolment fresh([] {
+    deferred.clear();
+    pointerRouter = {};
+});
 
 void RunDeferred() {
     const auto waiting =

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Event.h"
+#include "engine/base/Lifetime.h"
 
 /// One frame of the whole engine, whoever paces it: the window, the driver or a test.
 namespace Engine::FrameLoop {
@@ -16,6 +17,7 @@ void StepSimulated(float seconds);
 
 /// Raised each frame once its input is known and before the scene sees it, for what lies over the whole game.
 inline Event<> OnBeforeInput;
+inline const Lifetime::Enrolment freshEvents{[] { OnBeforeInput.Clear(); }};
 
 /// Calls back at the start of a later frame, once that much real time has passed. This is how a service that lives
 /// outside the scene answers; the callback must be bound to its owner.

@@ -4,6 +4,7 @@
 #include <csignal>
 #include <thread>
 
+#include "engine/base/Lifetime.h"
 #include "engine/scene/Changes.h"
 #include "engine/scene/Scene.h"
 #include "engine/system/device/Application.h"
@@ -19,6 +20,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 volatile std::sig_atomic_t interrupted = 0;
+
+const Lifetime::Enrolment fresh([] { interrupted = 0; });
 
 /// Asks for an orderly end. Should that hang, a second signal ends the program at once.
 void Interrupt(int signal) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Lifetime.h"
 #include "framework/core/analytics/ITrackerManager.h"
 
 namespace Talvek::Utilities {
@@ -30,6 +31,7 @@ public:
 private:
     static std::shared_ptr<FakeTracker>& Held() {
         static auto instance = std::make_shared<FakeTracker>();
+        static const Engine::Lifetime::Enrolment fresh([] { instance = std::make_shared<FakeTracker>(); });
         return instance;
     }
 

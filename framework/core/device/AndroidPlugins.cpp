@@ -1,9 +1,11 @@
 #include "framework/core/device/AndroidPlugins.h"
 
+#include <map>
 #include <stdexcept>
 
 #include <fmt/format.h>
 
+#include "engine/base/Lifetime.h"
 #include "engine/system/device/Application.h"
 #include "platform/Current.h"
 #include "platform/IAndroid.h"
@@ -15,6 +17,13 @@ using Platform::AndroidObject;
 using Platform::AndroidText;
 
 AndroidObject activity;
+/// By class name. Each run makes its own, over the platform that it has installed.
+std::map<std::string, AndroidObject, std::less<>> plugins;
+
+const Engine::Lifetime::Enrolment fresh([] {
+    activity = {};
+    plugins.clear();
+});
 
 /// Implements the plugin library's callback interface.
 template <class T>
@@ -45,25 +54,25 @@ private:
     std::function<void(const T&)> callback;
 };
 
-AndroidObject CreatePlugin(std::string_view className) {
-    AndroidObject plugin = Platform::Current<Platform::IAndroid>().NewObject(className);
-    plugin->Call("setActivity", {activity});
-    return plugin;
+Platform::IAndroidObject& Plugin(std::string_view className) {
+    AndroidObject& plugin = plugins[std::string(className)];
+    if (!plugin) {
+        plugin = Platform::Current<Platform::IAndroid>().NewObject(className);
+        plugin->Call("setActivity", {activity});
+    }
+    return *plugin;
 }
 
 Platform::IAndroidObject& AndroidIdInstance() {
-    static const auto plugin = CreatePlugin("com.rarazuvovavodo.androidid.AndroidIdInstance");
-    return *plugin;
+    return Plugin("com.rarazuvovavodo.androidid.AndroidIdInstance");
 }
 
 Platform::IAndroidObject& AndroidShortcutInstance() {
-    static const auto plugin = CreatePlugin("com.rarazuvovavodo.shortcut.AndroidShortcutInstance");
-    return *plugin;
+    return Plugin("com.rarazuvovavodo.shortcut.AndroidShortcutInstance");
 }
 
 Platform::IAndroidObject& NativeUIInstance() {
-    static const auto plugin = CreatePlugin("com.rarazuvovavodo.native_ui.NativeUIInstance");
-    return *plugin;
+    return Plugin("com.rarazuvovavodo.native_ui.NativeUIInstance");
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "engine/base/Digest.h"
 #include "engine/base/Json.h"
+#include "engine/base/Lifetime.h"
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
 #include "engine/system/device/Application.h"
@@ -27,6 +28,11 @@ constexpr float LargestPhoneInches = 6.5F;
 
 std::string AdvertisingID;
 bool trackingEnabled = true;
+
+const Engine::Lifetime::Enrolment fresh([] {
+    AdvertisingID.clear();
+    trackingEnabled = true;
+});
 
 Platform::IAndroid& Android() {
     return Platform::Current<Platform::IAndroid>();

@@ -5,15 +5,17 @@
 #include <ranges>
 #include <string>
 
+#include "engine/base/Lifetime.h"
 #include "framework/core/extensions/MiscExtension.h"
 #include "framework/core/providers/RandomProvider.h"
 
 namespace Talvek::Utilities::Misc::ClassExtention::IEnumerableExtension {
 
-/// The generator that every shuffle shares, unless it is given another.
+/// The generator that every shuffle shares, unless it is given another. Each run seeds it at its first use.
 inline IRandomProvider& SharedRandom() {
-    static RandomProvider random;
-    return random;
+    static std::optional<RandomProvider> random;
+    static const Engine::Lifetime::Enrolment fresh([] { random.reset(); });
+    return random ? *random : random.emplace();
 }
 
 template <std::ranges::random_access_range List>

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/base/Lifetime.h"
 #include "engine/base/Url.h"
 #include "engine/ui/loop/FrameLoop.h"
 #include "framework/core/extensions/StringExtension.h"
@@ -14,6 +15,8 @@ namespace Talvek::Persistence {
 namespace {
 
 std::unique_ptr<ImageLoaderManager> instance;
+
+const Engine::Lifetime::Enrolment fresh([] { instance.reset(); });
 
 std::string ContentTypeOf(const Utilities::WebRequest& download) {
     return download.response.Header("content-type").value_or("");

@@ -1,5 +1,6 @@
 #include "framework/core/persistence/PersistenceServices.h"
 
+#include "engine/base/Lifetime.h"
 #include "framework/core/images/Texture2DPersistenceManager.h"
 #include "framework/core/persistence/SaveOnQuitSingleton.h"
 #include "framework/core/persistence/managers/MultiEntriesInStorage.h"
@@ -18,7 +19,28 @@ constexpr std::string_view DocumentExtension = ".json";
 template <class T>
 T& Shared() {
     static T instance;
+    // In place, since the stores refer to it.
+    static const Engine::Lifetime::Enrolment fresh([] { instance = T(); });
     return instance;
+}
+
+/// Made on first use in each run, so that it reads what this run's data folder holds.
+template <auto Create>
+std::shared_ptr<IPersistenceManager>& OnePerRun() {
+    static std::shared_ptr<IPersistenceManager> manager;
+    static const Engine::Lifetime::Enrolment fresh([] { manager.reset(); });
+    if (!manager) {
+        manager = Create();
+    }
+    return manager;
+}
+
+std::shared_ptr<IPersistenceManager> MakePreferences() {
+    return CreatePreferencesPersistenceManager();
+}
+
+std::shared_ptr<IPersistenceManager> MakeRam() {
+    return CreateRamPersistenceManager();
 }
 
 template <class Manager, class... Rest>
@@ -70,13 +92,11 @@ IPersistenceManager& PreferencesPersistenceManager() {
 }
 
 std::shared_ptr<IPersistenceManager> SharedPreferencesPersistenceManager() {
-    static const auto manager = CreatePreferencesPersistenceManager();
-    return manager;
+    return OnePerRun<MakePreferences>();
 }
 
 IPersistenceManager& RamPersistenceManager() {
-    static const auto manager = CreateRamPersistenceManager();
-    return *manager;
+    return *OnePerRun<MakeRam>();
 }
 
 std::shared_ptr<IPersistenceManager> CreatePreferencesPersistenceManager(const std::string& dataPath, bool saveOnExit) {

@@ -12,7 +12,8 @@ class IDataStorage;
 class ITexture2DPersistenceManager;
 class ITexture2DSerializer;
 
-/// Where the parts of persistence are put together. Each shared part is made on first use and kept for the process.
+/// Where the parts of persistence are put together. Each shared part is made on first use and kept until the end of the
+/// run.
 namespace PersistenceServices {
 
 Utilities::ManagedTimeProvider& ManagedTimeProvider();

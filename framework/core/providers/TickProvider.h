@@ -25,7 +25,7 @@ private:
     float tickInterval;
 };
 
-/// Ticks in real time for the rest of the process.
+/// Ticks in real time for the rest of the run.
 class EngineTickProvider : public Engine::Component, public ITickProvider {
 public:
     EngineTickProvider() : ITickProvider(1) {}

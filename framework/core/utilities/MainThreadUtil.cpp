@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/base/Lifetime.h"
+
 namespace Talvek::Utilities {
 namespace {
 
@@ -18,6 +20,8 @@ std::vector<Engine::Action> TakeQueuedActions() {
     localMainThreadQueueEmpty = true;
     return std::exchange(sharedMainThreadQueue, {});
 }
+
+const Engine::Lifetime::Enrolment fresh([] { TakeQueuedActions(); });
 
 Engine::Routine RunAfterSeconds(Engine::Action action, float seconds) {
     co_await Engine::Seconds(seconds);

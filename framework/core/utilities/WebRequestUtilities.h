@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/base/Lifetime.h"
 #include "engine/scene/Component.h"
 #include "engine/system/media/Texture.h"
 #include "engine/system/net/Http.h"
@@ -36,6 +37,7 @@ public:
                      const Middleware& middleware = {});
 
     static inline bool DebugLogEnabled = false;
+    static inline const Engine::Lifetime::Enrolment freshTraces{[] { DebugLogEnabled = false; }};
 
 private:
     enum class Content { Text, Picture };

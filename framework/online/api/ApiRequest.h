@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/base/Lifetime.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/system/net/Http.h"
 #include "framework/online/api/ApiResponse.h"
@@ -93,6 +94,14 @@ private:
 
     static inline int count = 0;
     static inline std::shared_ptr<Persistence::IPersistenceProvider> persistenceProvider;
+    /// Gives each run the defaults, the count and the cache of a fresh process.
+    static inline const Engine::Lifetime::Enrolment fresh{[] {
+        DefaultOptions = {};
+        DefaultHeaders = {};
+        OnApiRequestComplete.Clear();
+        count = 0;
+        persistenceProvider.reset();
+    }};
 
     std::string uri;
     std::string method = MethodPost;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/base/Lifetime.h"
 #include "engine/ui/loop/FrameLoop.h"
 #include "framework/core/providers/TickProvider.h"
 #include "framework/core/providers/TimeProvider.h"
@@ -12,6 +13,12 @@ namespace Talvek::RemoteConfig {
 namespace {
 
 std::shared_ptr<RemoteConfigManager> replacement;
+std::unique_ptr<RemoteConfigManager> made;
+
+const Engine::Lifetime::Enrolment fresh([] {
+    replacement.reset();
+    made.reset();
+});
 
 } // namespace
 
@@ -19,9 +26,11 @@ RemoteConfigManager& RemoteConfigManager::Instance() {
     if (replacement) {
         return *replacement;
     }
-    static RemoteConfigManager instance(std::make_shared<Utilities::ManagedTimeProvider>(),
-                                        Utilities::EngineTickProvider::Instance());
-    return instance;
+    if (!made) {
+        made = std::make_unique<RemoteConfigManager>(std::make_shared<Utilities::ManagedTimeProvider>(),
+                                                     Utilities::EngineTickProvider::Instance());
+    }
+    return *made;
 }
 
 void RemoteConfigManager::SetInstance(std::shared_ptr<RemoteConfigManager> manager) {

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/Lifetime.h"
 #include "engine/base/Record.h"
 #include "framework/online/config/IRemoteConfigSource.h"
 
@@ -27,6 +28,7 @@ public:
     /// Null brings back the one that is made on first use.
     static void SetInstance(std::shared_ptr<RemoteConfigManager> manager);
     static inline bool DebugLogsEnabled = true;
+    static inline const Engine::Lifetime::Enrolment freshTraces{[] { DebugLogsEnabled = true; }};
 
     /// The clock is shared with the caller. Without a tick provider, or once it has gone, nothing times out or is
     /// fetched again.

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/base/Cultures.h"
+#include "engine/base/Lifetime.h"
 #include "engine/base/Text.h"
 #include "engine/system/device/Device.h"
 #include "engine/system/storage/Preferences.h"
@@ -43,14 +44,28 @@ LocalizationConfig LocalizationConfig::BuiltIn() {
     return config;
 }
 
+namespace {
+
+// Each run starts from the configuration and the saved choice, whatever an earlier one added or removed.
+std::unique_ptr<LocalizationManager> instance;
+bool announced = false;
+
+const Engine::Lifetime::Enrolment fresh([] {
+    instance.reset();
+    announced = false;
+});
+
+} // namespace
+
 LocalizationManager& LocalizationManager::Instance() {
-    static LocalizationManager instance;
-    // The listeners may well ask for the instance, so they hear of the starting language only once it is built.
-    static bool announced = false;
-    if (!std::exchange(announced, true)) {
-        instance.DispatchLanguageChanged();
+    if (!instance) {
+        instance = std::make_unique<LocalizationManager>();
     }
-    return instance;
+    // The listeners may well ask for the instance, so they hear of the starting language only once it is built.
+    if (!std::exchange(announced, true)) {
+        instance->DispatchLanguageChanged();
+    }
+    return *instance;
 }
 
 LocalizationManager::LocalizationManager(std::function<LocalizationConfig()> configSource)

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/Lifetime.h"
 #include "framework/online/localization/Language.h"
 
 namespace Talvek::Localization {
@@ -90,6 +91,7 @@ public:
     LocalizationConfig Config;
     Engine::Event<> OnLanguageChanged;
     static inline Engine::Event<DeviceLanguage> OnSystemLanguageChanged;
+    static inline const Engine::Lifetime::Enrolment freshEvents{[] { OnSystemLanguageChanged.Clear(); }};
 
 private:
     void LoadConfig();

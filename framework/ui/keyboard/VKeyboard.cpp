@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/base/Format.h"
+#include "engine/base/Lifetime.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/animation/Tween.h"
@@ -23,6 +24,11 @@ constexpr float SlideSeconds = 0.2F;
 Ref<VKeyboard> instance;
 VKeyboardState state = Closed;
 VKeyboardStandard currentStandard = VKeyboardStandard::Qwerty;
+
+const Engine::Lifetime::Enrolment fresh([] {
+    state = Closed;
+    currentStandard = VKeyboardStandard::Qwerty;
+});
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/Lifetime.h"
 #include "engine/scene/animation/Curve.h"
 #include "engine/ui/graphics/Canvas.h"
 #include "engine/ui/graphics/Image.h"
@@ -56,6 +57,13 @@ public:
     static inline Engine::Event<> OnOpened;
     static inline Engine::Event<> OnClosed;
     static inline Engine::Event<VKeyboardLayoutType> OnLayoutChanged;
+    static inline const Engine::Lifetime::Enrolment freshEvents{[] {
+        OnSubmit.Clear();
+        OnValueChanged.Clear();
+        OnOpened.Clear();
+        OnClosed.Clear();
+        OnLayoutChanged.Clear();
+    }};
 
     VKeyboardStyle style;
     Engine::Template keyboardLayoutTemplate;

@@ -1,5 +1,6 @@
 #include "framework/ui/navigation/BackButtonHandler.h"
 
+#include "engine/base/Lifetime.h"
 #include "engine/system/input/Input.h"
 
 namespace Talvek::Navigation {
@@ -8,6 +9,8 @@ namespace {
 using HandlerRef = Engine::Ref<BackButtonHandler>;
 
 std::vector<HandlerRef> handlers;
+
+const Engine::Lifetime::Enrolment fresh([] { handlers.clear(); });
 
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/base/Lifetime.h"
 #include "engine/scene/Component.h"
 
 namespace Talvek::Navigation {
@@ -14,6 +15,7 @@ public:
     [[nodiscard]] static Engine::Ref<Engine::SceneObject> GetFocusedObject();
 
     static inline Engine::Event<> OnListChanged;
+    static inline const Engine::Lifetime::Enrolment freshEvents{[] { OnListChanged.Clear(); }};
 
     Engine::Event<> OnBack;
 

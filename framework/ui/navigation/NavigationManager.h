@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/Lifetime.h"
 #include "framework/ui/navigation/PopupData.h"
 #include "framework/ui/navigation/ScreenData.h"
 
@@ -78,6 +79,10 @@ public:
 
     static inline bool DebugLogsEnabled = false;
     static inline Engine::Event<bool> OnApplicationFocusChanged;
+    static inline const Engine::Lifetime::Enrolment freshStatics{[] {
+        DebugLogsEnabled = false;
+        OnApplicationFocusChanged.Clear();
+    }};
 
     Engine::Event<> OnTick;
     Engine::Ref<ScreenData> HomeScreen;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/Lifetime.h"
 #include "engine/ui/graphics/Canvas.h"
 #include "framework/ui/navigation/UITransition.h"
 
@@ -11,6 +12,8 @@ namespace {
 using PopupRef = Engine::Ref<PopupView>;
 
 std::vector<PopupRef> openPopups;
+
+const Engine::Lifetime::Enrolment fresh([] { openPopups.clear(); });
 
 } // namespace
 

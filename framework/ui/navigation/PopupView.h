@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Lifetime.h"
 #include "framework/ui/navigation/UIView.h"
 
 namespace Talvek::Navigation {
@@ -45,6 +46,10 @@ public:
 
     static inline Engine::Event<PopupView&> OnPopupOpened;
     static inline Engine::Event<PopupView&, const PopupResultRef&> OnPopupClosed;
+    static inline const Engine::Lifetime::Enrolment freshEvents{[] {
+        OnPopupOpened.Clear();
+        OnPopupClosed.Clear();
+    }};
 
     Engine::Event<> OnOpened;
     Engine::Event<> OnClosed;

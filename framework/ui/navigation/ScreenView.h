@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Lifetime.h"
 #include "framework/ui/navigation/UIView.h"
 
 namespace Talvek::Navigation {
@@ -20,6 +21,7 @@ public:
     }
 
     static inline Engine::Event<ScreenView&> OnScreenShown;
+    static inline const Engine::Lifetime::Enrolment freshEvents{[] { OnScreenShown.Clear(); }};
 
     bool Recyclable = true;
 

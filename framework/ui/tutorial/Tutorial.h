@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Lifetime.h"
 #include "framework/ui/tutorial/TutorialBase.h"
 
 namespace Talvek::Tutorial {
@@ -22,12 +23,15 @@ class Tutorial : public TutorialBase {
     static inline TutorialRegistry shared;
 
 public:
-    Tutorial() : TutorialBase(shared) {}
+    Tutorial() : TutorialBase(shared) { (void)fresh; }
 
     [[nodiscard]] static const std::vector<Engine::Ref<TutorialBase>>& Tutorials() { return shared.tutorials; }
     /// False while a tutorial is starting or showing.
     [[nodiscard]] static bool CanShowTutorial() { return shared.canShowTutorial; }
-    static void SetCanShowTutorial(bool value) { shared.canShowTutorial = value; }
+    static void SetCanShowTutorial(bool value) {
+        (void)fresh;
+        shared.canShowTutorial = value;
+    }
 
     /// Marks a tutorial as done, without saving the preferences yet.
     void ValidateInCache() { ValidateInCache(key); }
@@ -49,6 +53,13 @@ public:
     std::vector<T> tutorialConditions;
 
 private:
+    /// A member of a template is made only where it is used, as the constructor and the setter do.
+    static inline const Engine::Lifetime::Enrolment fresh{[] {
+        shared.Reset();
+        OnAnyTutorialValidateInCache.Clear();
+        OnAnyTutorialUnvalidateInCache.Clear();
+    }};
+
     [[nodiscard]] bool ConditionsHold() const final {
         return std::ranges::all_of(tutorialConditions, [](const T& each) { return each.CheckCondition(); });
     }

@@ -44,6 +44,15 @@ struct TutorialRegistry {
     Engine::Event<TutorialBase&> showed;
     Engine::Event<TutorialBase&> closed;
     Engine::Event<TutorialBase&> clicked;
+
+    /// As a fresh process has it. Events are not assigned, so their listeners go one by one.
+    void Reset() {
+        tutorials.clear();
+        canShowTutorial = true;
+        showed.Clear();
+        closed.Clear();
+        clicked.Clear();
+    }
 };
 
 /// All of a tutorial that does not depend on its condition type; see `Tutorial`.

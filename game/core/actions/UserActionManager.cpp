@@ -1,16 +1,24 @@
 #include "game/core/actions/UserActionManager.h"
 
+#include <optional>
 #include <stdexcept>
 
+#include "engine/base/Lifetime.h"
 #include "engine/base/Text.h"
 
 namespace Zelto {
 
 namespace Log = Engine::Log;
 
+namespace {
+
+std::optional<UserActionManager> instance;
+const Engine::Lifetime::Enrolment fresh([] { instance.reset(); });
+
+} // namespace
+
 UserActionManager& UserActionManager::Instance() {
-    static UserActionManager instance;
-    return instance;
+    return instance ? *instance : instance.emplace();
 }
 
 void UserActionManager::SetAction(const std::string& action, bool forceAction) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/base/Event.h"
+#include "engine/base/Lifetime.h"
 #include "engine/system/media/Texture.h"
 #include "framework/core/utilities/IAppReadyForSaleChecker.h"
 
@@ -41,6 +42,7 @@ private:
     static constexpr const char* androidReadyForSaleVersionKey = "androidReadyForSaleVersion";
 
     static inline bool isAppReadyForSale = false;
+    static inline const Engine::Lifetime::Enrolment fresh{[] { isAppReadyForSale = false; }};
 };
 
 } // namespace Zelto

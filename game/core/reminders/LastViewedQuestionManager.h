@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/base/DateTime.h"
+#include "engine/base/Lifetime.h"
 #include "game/core/questions/QuestionWithData.h"
 
 namespace Zelto {
@@ -33,6 +34,7 @@ private:
     friend class LastViewedQuestionTracker;
 
     static inline Zelto::LastViewedQuestionData record;
+    static inline const Engine::Lifetime::Enrolment fresh{[] { record = {}; }};
 };
 
 } // namespace Zelto

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <limits>
 #include <numeric>
+#include <optional>
 
+#include "engine/base/Lifetime.h"
 #include "framework/core/extensions/IEnumerableExtension.h"
 #include "framework/online/config/RemoteConfigManager.h"
 #include "game/core/tuning/GameConfig.h"
@@ -30,6 +32,9 @@ char16_t GetRandomLetter(const LetterWeight& table, int allLettersWeightSum,
     return table.values.at(0).Char;
 }
 
+std::optional<LetterWeight> kept;
+const Engine::Lifetime::Enrolment fresh([] { kept.reset(); });
+
 } // namespace
 
 LetterWeight LetterWeight::BuiltIn() {
@@ -42,6 +47,10 @@ LetterWeight LetterWeight::Fetch() {
     const auto table = Talvek::RemoteConfig::RemoteConfigManager::Instance().GetValue("lettersWeight", BuiltIn());
     const std::int64_t sum = SumOfWeights(table);
     return sum > 0 && sum < std::numeric_limits<int>::max() ? table : BuiltIn();
+}
+
+const LetterWeight& LetterWeight::Kept() {
+    return kept ? *kept : kept.emplace(Fetch());
 }
 
 int LetterPool::CountExtraLetters(std::u16string_view answer, const GameConfig& config) {

@@ -25,6 +25,8 @@ struct LetterWeight {
     [[nodiscard]] static LetterWeight BuiltIn();
     /// The remotely served table, or the built-in one where nothing could be drawn from that.
     [[nodiscard]] static LetterWeight Fetch();
+    /// What `Fetch` gave on first use in this run of the program.
+    [[nodiscard]] static const LetterWeight& Kept();
 
     std::vector<WeightedChar> values;
 

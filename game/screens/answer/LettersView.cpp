@@ -17,10 +17,10 @@ float ScaleFor(int poolSize) {
 }
 
 std::shared_ptr<LetterBoard> Deal(const Question& question) {
-    static const LetterWeight letterWeight = LetterWeight::Fetch();
     const std::u16string answer = question.Letters();
     const int extra = LetterPool::CountExtraLetters(answer, GameManager::GameConfig());
-    return std::make_shared<LetterBoard>(answer, LetterPool::GetAllLetters(answer, extra, letterWeight, question.Id));
+    return std::make_shared<LetterBoard>(answer,
+                                         LetterPool::GetAllLetters(answer, extra, LetterWeight::Kept(), question.Id));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Lifetime.h"
 #include "engine/ui/text/Label.h"
 #include "game/core/questions/QuestionWithData.h"
 
@@ -12,6 +13,7 @@ class QuestionInterstitialManagerDebug : public Engine::Component {
 public:
     /// Showing it saves the pacing's seconds on every frame.
     static inline bool ShouldBeDisplayed = false;
+    static inline const Engine::Lifetime::Enrolment fresh{[] { ShouldBeDisplayed = false; }};
 
     Engine::Ref<QuestionView> questionView;
     Engine::Ref<Engine::Label> secLeftBeforeAdTMP;

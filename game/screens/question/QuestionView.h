@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/base/DateTime.h"
+#include "engine/base/Lifetime.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/text/Label.h"
 #include "framework/core/images/ImageLoader.h"
@@ -52,6 +53,7 @@ public:
 
     /// With the time that the answer took.
     static inline Engine::Event<const QuestionWithDataPtr&, Engine::TimeSpan> OnGoodAnswer;
+    static inline const Engine::Lifetime::Enrolment freshEvents{[] { OnGoodAnswer.Clear(); }};
     QuestionWithDataEvent OnQuestionDisplayed;
     Engine::Event<> OnGoodAnswerGiven;
     Engine::Event<> OnWrongAnswerGiven;
@@ -109,6 +111,7 @@ private:
 
     /// A check may outlast the screen that asked for it, so its result goes to whichever is showing by then.
     static inline Engine::Ref<QuestionView> showing;
+    static inline const Engine::Lifetime::Enrolment freshShowing{[] { showing = {}; }};
 
     Engine::Ref<GameMotor> gameMotor;
     QuestionWithDataPtr questionWithData;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/base/Lifetime.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Canvas.h"
 #include "framework/online/localization/LocalizeText.h"
@@ -22,6 +23,7 @@ public:
     void Refresh();
 
     static inline Engine::Event<SmileyComponent&> OnSmileyClicked;
+    static inline const Engine::Lifetime::Enrolment freshEvents{[] { OnSmileyClicked.Clear(); }};
 
     int index = 0;
     /// One for each index.

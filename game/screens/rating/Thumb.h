@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/base/Lifetime.h"
 #include "engine/scene/Component.h"
 
 namespace Zelto {
@@ -18,6 +19,11 @@ public:
     static inline Engine::Event<const std::string&> OnThumbSelected;
     static inline Engine::Event<const std::string&> OnThumbResetToDefault;
     static inline Engine::Event<> OnThumbClicked;
+    static inline const Engine::Lifetime::Enrolment freshEvents{[] {
+        OnThumbSelected.Clear();
+        OnThumbResetToDefault.Clear();
+        OnThumbClicked.Clear();
+    }};
 
 private:
     void OnCreate() override;

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/base/Lifetime.h"
 #include "engine/ui/effects/Transition.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Label.h"
@@ -38,6 +39,7 @@ public:
     [[nodiscard]] static bool ShouldUseSmileyRatingPanel();
 
     static inline Engine::Event<> OnHide;
+    static inline const Engine::Lifetime::Enrolment freshEvents{[] { OnHide.Clear(); }};
     Engine::Event<> OnClosed;
 
     Engine::Ref<Engine::Transition> transition;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Lifetime.h"
 #include "engine/ui/text/Label.h"
 
 namespace Zelto {
@@ -24,7 +25,9 @@ private:
     [[nodiscard]] std::string KeyOf(int variant) const;
     [[nodiscard]] int CountVariants() const;
 
+    /// Another language may have another number of wordings.
     static inline std::map<std::string, int> VarianteCountByKey;
+    static inline const Engine::Lifetime::Enrolment fresh{[] { VarianteCountByKey.clear(); }};
     static inline std::minstd_rand Random{std::random_device{}()};
 
     Engine::Subscription panelHidden;

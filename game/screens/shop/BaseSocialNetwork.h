@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/base/Lifetime.h"
 #include "framework/online/localization/LocalizeText.h"
 #include "game/screens/shop/BaseShopItem.h"
 
@@ -18,6 +19,7 @@ public:
     [[nodiscard]] bool CanBeDisplay(const std::string& /*iapId*/) const override { return !IsFollowed(); }
 
     static inline Engine::Event<> OnFollow;
+    static inline const Engine::Lifetime::Enrolment freshEvents{[] { OnFollow.Clear(); }};
 
     Engine::Ref<Talvek::Localization::LocalizeText> rewardLocalizeText;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Lifetime.h"
 #include "engine/scene/animation/Curve.h"
 #include "engine/ui/controls/Button.h"
 
@@ -26,6 +27,7 @@ private:
     void ScaleTo(float scale, float seconds, Engine::Curve curve) const;
 
     static inline Engine::Ref<Tooltip> instance;
+    static inline const Engine::Lifetime::Enrolment fresh{[] { instance = {}; }};
 
     bool visible = false;
     float hideDelay = 0;

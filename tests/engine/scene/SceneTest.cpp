@@ -56,7 +56,10 @@ Routine NoteAfter(Wait (*wait)(float), float seconds, std::string note) {
     trace.push_back(std::move(note));
 }
 
-using SceneTest = Testing::EngineTest;
+class SceneTest : public Testing::EngineTest {
+protected:
+    SceneTest() { trace.clear(); }
+};
 
 TEST_F(SceneTest, HooksRunInOrderOnceTheTreeIsComplete) {
     const Ref<SceneObject> parent = Family();
@@ -130,6 +133,26 @@ TEST_F(SceneTest, OnlyKeptObjectsSurviveALoadAndTheLoadHooksRunOnce) {
     EXPECT_THAT(TakeTrace(), ElementsAre("before", "first", "after", "second"));
     EXPECT_TRUE(kept);
     EXPECT_FALSE(dropped);
+}
+
+TEST_F(SceneTest, ASecondRunInTheProcessStartsAsTheFirstDid) {
+    Scene& scene = Scene::Current();
+    for (int run = 0; run < 2; ++run) {
+        scene.OnBeforeFirstScene.Connect([] { trace.emplace_back("before"); });
+        scene.Load([] { trace.emplace_back("first"); });
+        Spawn<Probe>();
+        Frames();
+        EXPECT_THAT(TakeTrace(), ElementsAre("before", "first", ".create", ".enable", ".start", ".update")) << run;
+        EXPECT_EQ(Time::Frame(), 1);
+
+        Time::SetScale(0);
+        FrameLoop::Defer([] { trace.emplace_back("left over"); });
+        Restart();
+        TakeTrace();
+        EXPECT_TRUE(scene.HasFocus());
+        EXPECT_EQ(Time::Scale(), 1);
+        EXPECT_EQ(Time::Now(), 0);
+    }
 }
 
 TEST_F(SceneTest, GameTimeWaitsStopWithTheTimeScaleAndRealOnesDoNot) {

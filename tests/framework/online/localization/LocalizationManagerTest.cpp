@@ -139,6 +139,21 @@ TEST_F(LocalizationManagerTest, ACurrencyFindsACulture) {
     EXPECT_FALSE(manager.GetCultureInfoFromCurrency("???"));
 }
 
+TEST_F(LocalizationManagerTest, ASecondRunHasTheLanguagesThatTheFirstRemovedAndAnnouncesItsStart) {
+    LocalizationManager::Instance().RemoveLanguage(1);
+    ASSERT_FALSE(LocalizationManager::Instance().GetLanguage(French));
+
+    Restart();
+    std::vector<DeviceLanguage> announced;
+    const auto following =
+        LocalizationManager::OnSystemLanguageChanged.Subscribe([&](DeviceLanguage name) { announced.push_back(name); });
+    const auto french = LocalizationManager::Instance().GetLanguage(French);
+    ASSERT_TRUE(french);
+    EXPECT_THAT(announced, testing::ElementsAre(English));
+    EXPECT_TRUE(LocalizationManager::Instance().SetCurrentLanguage(french));
+    EXPECT_EQ(Localize("comeBack.week.title"), french->GetTranslation("comeBack.week.title"));
+}
+
 TEST_F(LocalizationManagerTest, OnlyTheCurrentLanguagesOwnTextBeatsAGivenDefault) {
     auto& manager = LocalizationManager::Instance();
     manager.GetLanguage(English)->SetTranslation("fallback", "text");

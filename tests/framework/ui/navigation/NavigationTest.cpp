@@ -32,6 +32,8 @@ class Rating : public Notice {
 
 struct NavigationTest : Testing::EngineTest {
     NavigationTest() {
+        // What the views of the test before noted as they went.
+        diary.Take();
         manager = Spawn<NavigationManager>([this](NavigationManager& made) {
             made.HomeScreen = home;
             made.Screens = {home, nullptr, a, b, kept};

@@ -33,6 +33,8 @@ class Lesson : public Tutorial<Flag> {
 
 struct TutorialTest : Testing::EngineTest {
     TutorialTest() {
+        // What the tutorials of the test before noted as they went.
+        diary.Take();
         holder.SetActive(false);
         diary.Watch(target.OnClick, "target");
         diary.Watch(other.OnClick, "other");
