@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/base/Lifetime.h"
+
 namespace Talvek::Navigation {
 
 ScreenData::ScreenData(std::string name, Engine::Template build, ScreenOptions options)
@@ -11,7 +13,14 @@ ScreenData::ScreenData(std::string name, Engine::Template build, ScreenOptions o
       Template(std::move(build)),
       Recyclable(options.recyclable),
       WarmUp(options.warmUp),
-      Hooks(std::move(options.hooks)) {}
+      Hooks(std::move(options.hooks)) {
+    // The data of a screen is most often a static, which outlives a run: the next run warms it up again.
+    Engine::Lifetime::Enrol([self = Engine::Ref<ScreenData>(*this)] {
+        if (self) {
+            self->alreadyShown = false;
+        }
+    });
+}
 
 bool ScreenData::CanShow(const ScreenParameters& parameters) const {
     return Template && std::ranges::all_of(Hooks, [&](const auto& hook) { return hook->Check(*this, parameters); });

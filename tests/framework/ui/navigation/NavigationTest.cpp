@@ -34,6 +34,10 @@ struct NavigationTest : Testing::EngineTest {
     NavigationTest() {
         // What the views of the test before noted as they went.
         diary.Take();
+        SpawnManager();
+    }
+
+    void SpawnManager() {
         manager = Spawn<NavigationManager>([this](NavigationManager& made) {
             made.HomeScreen = home;
             made.Screens = {home, nullptr, a, b, kept};
@@ -155,6 +159,17 @@ TEST_F(NavigationTest, WarmedViewsWaitHiddenForTheirFirstUse) {
 
     manager->ShowScreen(kept);
     EXPECT_EQ(diary.Take(), "created enter:Kept");
+}
+
+TEST_F(NavigationTest, AScreenShownInAnEarlierRunIsWarmedUpAgainInTheNext) {
+    kept.WarmUp = true;
+    manager->ShowScreen(kept);
+    Restart();
+    SpawnManager();
+    Frames();
+    SceneObject* warmed = Scene::Current().Root().Find("[Screen] Kept");
+    ASSERT_TRUE(warmed);
+    EXPECT_FALSE(warmed->IsActiveSelf());
 }
 
 TEST_F(NavigationTest, EnabledViewsTickOnTheHalfSecondsOfTheWallClock) {
