@@ -91,7 +91,10 @@ void Defer(Action action, float realSeconds) {
 void SetFocus(bool hasFocus) {
     Scene::Current().SetFocus(hasFocus);
     if (!hasFocus) {
+        // Neither the controls that are held nor those that read the fingers themselves take what follows for a
+        // release.
         pointerRouter.CancelAll();
+        Input::CancelTouches();
         SaveWhatIsLeft();
     }
 }
