@@ -91,8 +91,7 @@ void Defer(Action action, float realSeconds) {
 void SetFocus(bool hasFocus) {
     Scene::Current().SetFocus(hasFocus);
     if (!hasFocus) {
-        // Neither the controls that are held nor those that read the fingers themselves take what follows for a
-        // release.
+        // Neither a held control nor one that reads the fingers takes what follows for a release.
         pointerRouter.CancelAll();
         Input::CancelTouches();
         SaveWhatIsLeft();

@@ -23,7 +23,7 @@ void ScreenSwipeDetector::OnUpdate() {
         startTouchPosition = touch.position;
     } else if (touch.phase == Engine::TouchPhase::Moved && isSwiping) {
         Detect(touch.position - startTouchPosition);
-    } else if (!touch.IsDown()) {
+    } else if (touch.phase == Engine::TouchPhase::Ended) {
         isSwiping = false;
     }
 }
