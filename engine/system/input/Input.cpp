@@ -25,6 +25,8 @@ struct WheelTurn {
 
 std::deque<std::variant<Touch, KeyChange, std::string, WheelTurn>> queue;
 std::vector<Touch> touches;
+/// Fingers that `CancelTouches` took off, which the next frame reports as `Canceled`.
+std::vector<Touch> cancelled;
 std::optional<KeyChange> keyChange;
 std::string typedText;
 Vec2 mousePosition;
@@ -34,6 +36,7 @@ Acceleration currentAcceleration;
 const Lifetime::Enrolment fresh([] {
     queue.clear();
     touches.clear();
+    cancelled.clear();
     keyChange.reset();
     typedText.clear();
     mousePosition = {};
@@ -130,6 +133,18 @@ void SetAcceleration(Acceleration acceleration) {
     currentAcceleration = acceleration;
 }
 
+void CancelTouches() {
+    for (const Touch& touch : touches) {
+        if (touch.IsDown()) {
+            cancelled.push_back(
+                {.fingerId = touch.fingerId, .phase = TouchPhase::Canceled, .position = touch.position});
+        }
+    }
+    touches.clear();
+    // All that it holds came before the cancel, and belongs to the fingers that it takes off or to none.
+    std::erase_if(queue, [](const auto& input) { return std::holds_alternative<Touch>(input); });
+}
+
 void QueueTouch(int fingerId, TouchPhase phase, Vec2 position) {
     queue.emplace_back(Touch{.fingerId = fingerId, .phase = phase, .position = position});
 }
@@ -161,6 +176,8 @@ void BeginFrame() {
         touch.phase = TouchPhase::Stationary;
         touch.delta = {};
     }
+    touches.insert(touches.end(), cancelled.begin(), cancelled.end());
+    cancelled.clear();
     keyChange.reset();
     typedText.clear();
     wheel = 0;

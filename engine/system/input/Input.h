@@ -51,6 +51,11 @@ struct Acceleration {
 [[nodiscard]] Acceleration CurrentAcceleration();
 void SetAcceleration(Acceleration acceleration);
 
+/// Takes every finger off the screen, as a phone does when a call comes in. What is down is reported as `Canceled` in
+/// the next frame, what the queue still holds of touches is dropped, and a finger that is still held is not heard of
+/// again until it comes down anew.
+void CancelTouches();
+
 /// Moving a finger that is not down moves the mouse.
 void QueueTouch(int fingerId, TouchPhase phase, Vec2 position);
 void QueueKey(Key key, bool pressed);

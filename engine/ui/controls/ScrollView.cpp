@@ -52,8 +52,12 @@ void ScrollView::OnDrag(const PointerEvent& event) {
     }
 }
 
-void ScrollView::OnEndDrag(const PointerEvent& /*event*/) {
+void ScrollView::OnEndDrag(const PointerEvent& event) {
     dragging = false;
+    // A touch that was taken away throws nothing: the content stays where the finger left it, within its ends.
+    if (event.cancelled) {
+        StopMovement();
+    }
 }
 
 void ScrollView::OnWheel(float notches) {

@@ -91,7 +91,9 @@ void Defer(Action action, float realSeconds) {
 void SetFocus(bool hasFocus) {
     Scene::Current().SetFocus(hasFocus);
     if (!hasFocus) {
+        // Neither a held control nor one that reads the fingers takes what follows for a release.
         pointerRouter.CancelAll();
+        Input::CancelTouches();
         SaveWhatIsLeft();
     }
 }

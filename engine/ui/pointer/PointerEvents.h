@@ -10,6 +10,9 @@ struct PointerEvent {
     /// Since the last frame; for the beginning of a drag, since the press.
     Vec2 delta;
     Vec2 pressPosition;
+    /// The touch was taken away rather than lifted, as when the window loses the focus or a call comes in on a phone.
+    /// A control then lets go without acting, whatever its release would have done.
+    bool cancelled = false;
 };
 
 // A touch goes to the frontmost object that takes touches, or else to its nearest ancestor with an enabled handler of
@@ -22,9 +25,9 @@ public:
     virtual void OnPointerDown(const PointerEvent& /*event*/) {}
     /// The finger has slid off the object while still down.
     virtual void OnPointerExit(const PointerEvent& /*event*/) {}
-    /// The finger has lifted, or a drag on another object has taken it over.
+    /// The finger has lifted, a drag on another object has taken it over, or the touch was `cancelled`.
     virtual void OnPointerUp(const PointerEvent& /*event*/) {}
-    /// After `OnPointerUp`, when the finger lifted over the object that it pressed.
+    /// After `OnPointerUp`, when the finger lifted over the object that it pressed. Never for a cancelled touch.
     virtual void OnPointerClick(const PointerEvent& /*event*/) {}
 };
 
@@ -36,6 +39,7 @@ public:
     virtual void OnInitializePotentialDrag(const PointerEvent& /*event*/) {}
     virtual void OnBeginDrag(const PointerEvent& /*event*/) {}
     virtual void OnDrag(const PointerEvent& /*event*/) {}
+    /// Also when the touch was `cancelled`.
     virtual void OnEndDrag(const PointerEvent& /*event*/) {}
 };
 

@@ -52,7 +52,8 @@ void PointerRouter::Dispatch() {
                 Move(finger);
             }
             if (!touch.IsDown()) {
-                Release(finger, touch.phase == TouchPhase::Ended);
+                finger.event.cancelled = touch.phase == TouchPhase::Canceled;
+                Release(finger);
                 fingers.erase(found);
             }
         }
@@ -64,7 +65,8 @@ void PointerRouter::Dispatch() {
 
 void PointerRouter::CancelAll() {
     for (auto& [id, finger] : std::exchange(fingers, {})) {
-        Release(finger, false);
+        finger.event.cancelled = true;
+        Release(finger);
     }
 }
 
@@ -94,9 +96,10 @@ void PointerRouter::Move(Finger& finger) {
     }
 }
 
-void PointerRouter::Release(Finger& finger, bool mayClick) {
+void PointerRouter::Release(Finger& finger) {
     Send(finger.pressed, &IPressHandler::OnPointerUp, finger.event);
-    if (mayClick && finger.pressed && finger.pressed == HandlerAt<IPressHandler>(finger.event.position)) {
+    if (!finger.event.cancelled && finger.pressed &&
+        finger.pressed == HandlerAt<IPressHandler>(finger.event.position)) {
         Send(finger.pressed, &IPressHandler::OnPointerClick, finger.event);
     }
     if (finger.dragging) {

@@ -12,7 +12,7 @@ namespace Engine {
 class PointerRouter {
 public:
     void Dispatch();
-    /// Lets go of whatever is pressed or dragged, without a click.
+    /// Lets go of whatever is pressed or dragged, with `cancelled` events, so that nothing acts.
     void CancelAll();
 
 private:
@@ -26,7 +26,7 @@ private:
 
     static void Press(Finger& finger);
     static void Move(Finger& finger);
-    static void Release(Finger& finger, bool mayClick);
+    static void Release(Finger& finger);
 
     std::map<int, Finger> fingers;
 };

@@ -98,7 +98,10 @@ void VKey::OnPointerDown(const Engine::PointerEvent& /*event*/) {
     OnPressDown.Raise();
 }
 
-void VKey::OnPointerUp(const Engine::PointerEvent& /*event*/) {
+void VKey::OnPointerUp(const Engine::PointerEvent& event) {
+    if (event.cancelled) {
+        return LetGo();
+    }
     if (isDown) {
         LetGo();
         if (CanAct()) {

@@ -49,7 +49,8 @@ public:
 
     void OnPointerDown(const Engine::PointerEvent& event) override;
     /// Acts only while the keyboard is open and within a finger's reach. A held key is let go without acting as soon
-    /// as it is not, so that nothing that a cover hides or a closing keyboard takes away is typed or erased later.
+    /// as it is not, so that nothing that a cover hides or a closing keyboard takes away is typed or erased later. A
+    /// cancelled touch only lets go.
     void OnPointerUp(const Engine::PointerEvent& event) override;
 
     Engine::Event<> OnPressDown;

@@ -25,6 +25,16 @@ void VKeyboardInputNavigation::OnDisable() {
     Forget();
 }
 
+void VKeyboardInputNavigation::OnApplicationFocus(bool hasFocus) {
+    if (!hasFocus) {
+        for (const auto& held : {std::exchange(heldByApply, {}), std::exchange(heldByErase, {})}) {
+            if (held) {
+                held->LetGo();
+            }
+        }
+    }
+}
+
 void VKeyboardInputNavigation::OnUpdate() {
     if (const std::string& typed = Engine::Input::TypedText(); !typed.empty() && typed != " ") {
         steering = false;

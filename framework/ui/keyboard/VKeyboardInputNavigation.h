@@ -29,6 +29,9 @@ private:
     void OnEnable() override;
     void OnUpdate() override;
     void OnDisable() override;
+    /// A key that the space bar or Backspace holds when the focus goes is let go without acting, as a finger's is: the
+    /// release comes when the player is elsewhere.
+    void OnApplicationFocus(bool hasFocus) override;
 
     /// Whether a press or a release in this frame is one of its keys, before the dearer look at what covers the
     /// keyboard.

@@ -59,7 +59,7 @@ void BiggerImageHandler::FollowFinger() {
 }
 
 void BiggerImageHandler::EndGesture() {
-    if (startClickPos && CanClick() &&
+    if (startClickPos && !IsAnyFingerCancelled() && CanClick() &&
         (previousClickPos - *startClickPos).SquaredLength() <= sqrThresholdDistanceAllowed && CanClickOnUI()) {
         Click();
     }

@@ -62,6 +62,11 @@ int CountFingersDown() {
     return static_cast<int>(std::ranges::count_if(Input::Touches(), &Touch::IsDown));
 }
 
+bool IsAnyFingerCancelled() {
+    return std::ranges::any_of(Input::Touches(),
+                               [](const Touch& touch) { return touch.phase == TouchPhase::Canceled; });
+}
+
 Ref<SceneObject> ObjectUnderPointer(std::span<const Ref<SceneObject>> passedThrough) {
     for (const auto& hit : HitTest(Input::PointerPosition())) {
         if (std::ranges::count(passedThrough, hit) == 0) {

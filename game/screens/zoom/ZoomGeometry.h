@@ -46,6 +46,8 @@ struct Pinch {
 };
 
 [[nodiscard]] int CountFingersDown();
+/// Whether a finger was taken off the screen in this frame, as by a loss of focus, rather than lifted.
+[[nodiscard]] bool IsAnyFingerCancelled();
 
 /// The frontmost object under the pointer that takes touches and is none of `passedThrough`.
 [[nodiscard]] Engine::Ref<Engine::SceneObject> ObjectUnderPointer(

@@ -2,6 +2,7 @@
 #include "engine/ui/controls/RecyclingList.h"
 #include "engine/ui/effects/Transition.h"
 #include "engine/ui/graphics/Canvas.h"
+#include "engine/ui/loop/FrameLoop.h"
 #include "tests/support/Fixtures.h"
 
 namespace Engine {
@@ -78,15 +79,21 @@ public:
     Template cell;
 };
 
-TEST_F(ControlsTest, AListScrollsWithoutClickingAndKeepsOnlyWhatIsInView) {
+/// A list of 500 buttons.
+RecyclingList& AddList(ControlsTest& test, SceneObject& root) {
     SceneObject& object = root.AddChild("list");
-    auto& view = object.Add<ScrollView>();
-    view.content = object.AddChild("content");
+    object.Add<ScrollView>().content = object.AddChild("content");
     auto& list = object.Add<RecyclingList>();
     auto& numbers = object.Add<Numbers>();
-    numbers.cell = [this](SceneObject& cell) { AddButton(cell, "cell"); };
+    numbers.cell = [&test](SceneObject& cell) { test.AddButton(cell, "cell"); };
     list.SetSource(numbers);
     list.Reload();
+    return list;
+}
+
+TEST_F(ControlsTest, AListScrollsWithoutClickingAndKeepsOnlyWhatIsInView) {
+    RecyclingList& list = AddList(*this, root);
+    const auto& view = list.Object().Require<ScrollView>();
 
     Drag(Middle, Middle - Vec2(0, 600));
     EXPECT_LT(view.Offset().y, 0);
@@ -107,6 +114,34 @@ TEST_F(ControlsTest, AListScrollsWithoutClickingAndKeepsOnlyWhatIsInView) {
     Input::QueueWheel(-3);
     Frames();
     EXPECT_EQ(list.CellAt(499)->Transform().WorldRect().min.y, 0);
+}
+
+TEST_F(ControlsTest, ATouchThatTheFocusTakesAwayLetsGoWithoutAClickOrAThrow) {
+    const Button& button = AddButton(root, "button");
+    Input::QueueTouch(0, TouchPhase::Began, Middle);
+    Frames();
+    FrameLoop::SetFocus(false);
+    EXPECT_EQ(button.CurrentState(), Button::State::Normal);
+    Input::QueueTouch(0, TouchPhase::Ended, Middle);
+    Frames();
+    EXPECT_TRUE(clicks.empty());
+    FrameLoop::SetFocus(true);
+    Tap(Middle);
+    EXPECT_EQ(clicks.size(), 1U);
+
+    const auto& view = AddList(*this, root).Object().Require<ScrollView>();
+    Input::QueueTouch(0, TouchPhase::Began, Middle);
+    for (int frame = 1; frame <= 5; ++frame) {
+        Input::QueueTouch(0, TouchPhase::Moved, Middle + Vec2(0, 100.F * static_cast<float>(frame)));
+        Frames();
+    }
+    FrameLoop::SetFocus(false);
+    const float left = view.Offset().y;
+    Input::QueueTouch(0, TouchPhase::Ended, Middle + Vec2(0, 600));
+    Wait(2);
+    EXPECT_GT(left, 300);
+    EXPECT_EQ(view.Offset().y, left);
+    EXPECT_EQ(clicks.size(), 1U);
 }
 
 TEST_F(ControlsTest, ATransitionPlayedOutDuringItsWayInEndsHidden) {

@@ -1,3 +1,4 @@
+#include "engine/ui/loop/FrameLoop.h"
 #include "services/bugreport/launchers/LongPressLauncher.h"
 #include "services/bugreport/launchers/ShakeLauncher.h"
 #include "tests/support/Fixtures.h"
@@ -44,6 +45,15 @@ TEST_F(LaunchersTest, ALongPressIsOneFingerThatStaysForFiveSeconds) {
     EXPECT_EQ(launches, 0);
     Wait(0.2F);
     EXPECT_EQ(launches, 1);
+}
+
+TEST_F(LaunchersTest, AFingerThatTheFocusTakesAwayIsNoLongPress) {
+    Watch<LongPressLauncher>();
+    Hold(0, TouchPhase::Began, {100, 100}, 4);
+    FrameLoop::SetFocus(false);
+    Wait(2);
+    Hold(0, TouchPhase::Ended, {100, 100}, FrameSeconds);
+    EXPECT_EQ(launches, 0);
 }
 
 TEST_F(LaunchersTest, AShakeMustGoOnWithFewerThanThreeQuietFrames) {

@@ -14,8 +14,8 @@ void ClickSwipeButton::OnPointerDown(const Engine::PointerEvent& event) {
     cancelAll = event.fingerId != 0;
 }
 
-void ClickSwipeButton::OnPointerUp(const Engine::PointerEvent& /*event*/) {
-    if (!cancelClick && !cancelAll) {
+void ClickSwipeButton::OnPointerUp(const Engine::PointerEvent& event) {
+    if (!event.cancelled && !cancelClick && !cancelAll) {
         OnClick.Raise();
     }
 }

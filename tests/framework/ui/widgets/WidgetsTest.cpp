@@ -1,6 +1,7 @@
 #include <set>
 
 #include "engine/system/device/Screen.h"
+#include "engine/ui/loop/FrameLoop.h"
 #include "framework/online/localization/LocalizationManager.h"
 #include "framework/ui/navigation/PopupView.h"
 #include "framework/ui/widgets/animation/Fade.h"
@@ -83,6 +84,23 @@ TEST_F(WidgetsTest, OnlyAShortTouchIsATap) {
         Finger(0, TouchPhase::Ended, Middle);
         EXPECT_EQ(diary.Take(), expected);
     }
+}
+
+TEST_F(WidgetsTest, ATouchThatTheFocusTakesAwayIsNoClickSwipeOrTap) {
+    auto& area = Spawn<ClickSwipeButton>();
+    Solid(area.Object());
+    diary.Watch(area.OnClick, "click");
+    diary.Watch(Spawn<ScreenSwipeDetector>().SwipeRight, "swipe");
+    diary.Watch(Spawn<SimpleTapWatcher>().OnTap, "tap");
+
+    Finger(0, TouchPhase::Began, Middle);
+    FrameLoop::SetFocus(false);
+    Finger(0, TouchPhase::Moved, Middle + Vec2(400, 0));
+    Finger(0, TouchPhase::Ended, Middle + Vec2(400, 0));
+    FrameLoop::SetFocus(true);
+    EXPECT_EQ(diary.Take(), "");
+    Tap(Middle);
+    EXPECT_EQ(diary.Take(), "click tap");
 }
 
 TEST_F(WidgetsTest, ADraggedPanelStaysInsideItsCanvas) {

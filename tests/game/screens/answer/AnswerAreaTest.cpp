@@ -1,4 +1,6 @@
+#include "engine/ui/controls/Button.h"
 #include "framework/ui/keyboard/VKeyboard.h"
+#include "framework/ui/keyboard/VKeyboardLayout.h"
 #include "game/core/GameManager.h"
 #include "game/screens/answer/LettersInput.h"
 #include "game/screens/answer/QuestionAnswerView.h"
@@ -7,11 +9,14 @@
 #include "tests/support/game/GameTest.h"
 #include "tools/driver/Answers.h"
 #include "tools/driver/GameState.h"
+#include "tools/driver/Sight.h"
 
 namespace Zelto {
 namespace {
 
 using Engine::Key;
+using Engine::TouchPhase;
+using Talvek::VKeyboard::VKey;
 using Talvek::VKeyboard::VKeyboard;
 using enum Talvek::VKeyboard::VKeyboardState;
 using Tools::GameState;
@@ -174,6 +179,116 @@ TEST_F(AnswerAreaTest, TheLongestAnswerAndItsPoolFitTheirArea) {
     EXPECT_EQ(tiles.size(), 48U);
     Tools::Solve(*driver);
 }
+
+/// What holds a control down: a finger on a thing of that name, or the space bar on the selected key, or Backspace.
+enum class Hold { Finger, SpaceBar, Backspace };
+
+struct HeldControl {
+    const char* name;
+    Hold hold;
+    /// A key of the on-screen keyboard, whose answer starts as "zebra", or a letter tile, of which one is in the
+    /// answer.
+    std::string_view control;
+    bool focusGoes;
+    bool released;
+    /// How many letters the answer holds after, and the lives of the question.
+    std::size_t letters;
+    int lives;
+
+    friend void PrintTo(const HeldControl& each, std::ostream* out) { *out << each.name; }
+};
+
+class CancelledTouchTest : public AnswerAreaTest, public testing::WithParamInterface<HeldControl> {
+protected:
+    [[nodiscard]] static bool IsKey(std::string_view name) {
+        return !name.starts_with("Pool") && !name.starts_with("Slot");
+    }
+
+    [[nodiscard]] static std::size_t Letters() {
+        if (Tools::FindRunning<LettersInput>()) {
+            return VKeyboard::OutputString()->size();
+        }
+        return static_cast<std::size_t>(CountMovable(*AnswerAreaTest::Letters().letterInventoryUIAnswer));
+    }
+
+    [[nodiscard]] static Engine::Vec2 PointAt(std::string_view name) {
+        const Tools::Sight sight;
+        return sight.AimAt(*sight.Find(name)).point.value();
+    }
+
+    /// Whether the control looks or counts as held.
+    [[nodiscard]] bool IsHeld() const {
+        if (!IsKey(GetParam().control)) {
+            const auto* slot = Tools::Sight().Find(GetParam().control);
+            return slot->Require<Engine::Button>().CurrentState() == Engine::Button::State::Pressed;
+        }
+        const auto keys = VKeyboard::Instance()->GetCurrentLayout()->Object().GetAllInChildren<VKey>();
+        return std::ranges::any_of(keys, [](const VKey* key) {
+            return key->IsDown() || (key->highlightObject && key->highlightObject->IsActiveSelf());
+        });
+    }
+
+    void Move(bool down, Engine::Vec2 point) const {
+        switch (GetParam().hold) {
+        case Hold::Finger:
+            return Engine::Input::QueueTouch(0, down ? TouchPhase::Began : TouchPhase::Ended, point);
+        case Hold::SpaceBar:
+            return Engine::Input::QueueKey(Key::Space, down);
+        case Hold::Backspace:
+            return Engine::Input::QueueKey(Key::Backspace, down);
+        }
+    }
+};
+
+TEST_P(CancelledTouchTest, AControlHeldWhenTheFocusGoesLetsGoWithoutActing) {
+    Open("Giraffe");
+    if (IsKey(GetParam().control)) {
+        driver->Tap("Type");
+        driver->Type("zebra");
+        // The space bar presses the selected key, "w", once an arrow has moved the selection.
+        driver->Press(Key::Right);
+    } else {
+        driver->Tap("Pool 1");
+    }
+    const Engine::Vec2 point = PointAt(GetParam().control);
+    Move(true, point);
+    driver->Wait(0.2);
+    if (GetParam().focusGoes) {
+        driver->SetFocus(false);
+    }
+    // Long enough for a long press, which Backspace and the erase key make a clear.
+    driver->Wait(1);
+    if (GetParam().released) {
+        Move(false, point);
+        // Long enough for the verdict of a typed answer.
+        driver->Wait(2);
+    }
+    EXPECT_EQ(Letters(), GetParam().letters);
+    EXPECT_EQ(GameState::Read().lives, GetParam().lives);
+    EXPECT_FALSE(IsHeld());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , CancelledTouchTest,
+    testing::Values(HeldControl{"Key", Hold::Finger, "e", false, true, 6, 5},
+                    HeldControl{"KeyThenFocus", Hold::Finger, "e", true, true, 5, 5},
+                    HeldControl{"KeyThenFocusUnreleased", Hold::Finger, "e", true, false, 5, 5},
+                    HeldControl{"Check", Hold::Finger, "Submit", false, true, 0, 4},
+                    HeldControl{"CheckThenFocus", Hold::Finger, "Submit", true, true, 5, 5},
+                    HeldControl{"CheckThenFocusUnreleased", Hold::Finger, "Submit", true, false, 5, 5},
+                    HeldControl{"EraseKey", Hold::Finger, "Erase", false, true, 0, 5},
+                    HeldControl{"EraseKeyThenFocus", Hold::Finger, "Erase", true, true, 4, 5},
+                    HeldControl{"SpaceBar", Hold::SpaceBar, "w", false, true, 6, 5},
+                    HeldControl{"SpaceBarThenFocus", Hold::SpaceBar, "w", true, true, 5, 5},
+                    HeldControl{"Backspace", Hold::Backspace, "Erase", false, true, 0, 5},
+                    HeldControl{"BackspaceThenFocus", Hold::Backspace, "Erase", true, true, 4, 5},
+                    HeldControl{"BackspaceThenFocusUnreleased", Hold::Backspace, "Erase", true, false, 4, 5},
+                    HeldControl{"PoolTile", Hold::Finger, "Pool 2", false, true, 2, 5},
+                    HeldControl{"PoolTileThenFocus", Hold::Finger, "Pool 2", true, true, 1, 5},
+                    HeldControl{"PoolTileThenFocusUnreleased", Hold::Finger, "Pool 2", true, false, 1, 5},
+                    HeldControl{"AnswerTile", Hold::Finger, "Slot 1", false, true, 0, 5},
+                    HeldControl{"AnswerTileThenFocus", Hold::Finger, "Slot 1", true, true, 1, 5}),
+    [](const auto& each) { return std::string(each.param.name); });
 
 } // namespace
 } // namespace Zelto

@@ -47,6 +47,14 @@ TEST_F(ZoomTest, ATapEnlargesToTheScreensWidthAndATapOrTheBackKeyUndoesIt) {
     EXPECT_EQ(State().screen, "Game");
 }
 
+TEST_F(ZoomTest, AFingerThatTheFocusTakesAwayEnlargesNothing) {
+    Touch(0, TouchPhase::Began, {});
+    driver->SetFocus(false);
+    Touch(0, TouchPhase::Ended, {});
+    driver->SetFocus(true);
+    ExpectAtRest();
+}
+
 TEST_F(ZoomTest, APinchKeepsTheSpotUnderAStillFingerWithinItsLimits) {
     const Vec2 still{-100, 0};
     const float stillFraction = (middle.x + still.x - resting.min.x) / resting.size.x;
