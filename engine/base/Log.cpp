@@ -46,6 +46,27 @@ spdlog::level::level_enum ToSpdlog(Level level) {
     return spdlog::level::critical;
 }
 
+/// A control character from outside, a server's text say, could otherwise clear the terminal or begin a line of its
+/// own that reads as the program's.
+std::string Escaped(std::string_view line) {
+    std::string plain;
+    plain.reserve(line.size());
+    for (std::size_t at = 0; at < line.size(); ++at) {
+        const auto byte = static_cast<unsigned char>(line[at]);
+        const auto next = at + 1 < line.size() ? static_cast<unsigned char>(line[at + 1]) : 0;
+        if (byte < 0x20 || byte == 0x7F) {
+            plain += fmt::format("\\x{:02x}", byte);
+        } else if (byte == 0xC2 && next >= 0x80 && next <= 0x9F) {
+            // The controls of the second set, as UTF-8 writes them.
+            plain += fmt::format("\\u{:04x}", next);
+            ++at;
+        } else {
+            plain += line[at];
+        }
+    }
+    return plain;
+}
+
 std::vector<HookHandle> LiveHooks() {
     State& state = TheState();
     const std::scoped_lock lock(state.hooksMutex);
@@ -80,8 +101,9 @@ void WriteToTerminal() {
     TheState().sinks->add_sink(std::make_shared<spdlog::sinks::stderr_sink_mt>());
 }
 
-void Write(Level level, std::string_view line) {
-    TheState().logger.log(ToSpdlog(level), line);
+void Write(Level level, std::string_view text) {
+    const std::string line = Escaped(text);
+    TheState().logger.log(ToSpdlog(level), std::string_view(line));
 
     // A hook that logs is not told of its own lines.
     thread_local bool inHook = false;

@@ -23,7 +23,8 @@ using HookHandle = std::shared_ptr<const Hook>;
 void WriteToFile(const std::filesystem::path& file);
 void WriteToTerminal();
 
-void Write(Level level, std::string_view line);
+/// Control characters are written as escapes such as \x1b, so that each line stays one line of plain text.
+void Write(Level level, std::string_view text);
 
 template <class... Args>
 void Info(fmt::format_string<Args...> pattern, Args&&... args) {

@@ -2,6 +2,8 @@
 #include <mutex>
 #include <regex>
 
+#include <sys/syscall.h>
+
 #include "engine/system/device/Shell.h"
 #include "engine/system/storage/Files.h"
 #include "engine/system/storage/Preferences.h"
@@ -13,6 +15,7 @@
 #include "game/core/settings/SettingsServices.h"
 #include "game/core/startup/LoadingScreen.h"
 #include "game/scenes/Catalogue.h"
+#include "tests/support/RefusedCalls.h"
 #include "tests/support/SampleContent.h"
 #include "tests/support/game/GameTest.h"
 
@@ -297,20 +300,61 @@ TEST_F(StartUpTest, WaitsForSavedFilesThatCannotBeReadAndThenFindsTheProgress) {
     InEarlierRun([&] {
         Start();
         GameManager::QuestionManager().CompleteQuestion();
+        GameManager::CountableResourcesManager().AddSoft(20);
     });
-    // A folder in its place cannot be read, whoever runs the test.
-    const auto document = data.Path() / "talvekPersistence/game_global_quiz/memory_jsonTextSerializer/all_data.json";
-    std::filesystem::rename(document, data.Path() / "aside");
-    std::filesystem::create_directory(document);
-    Launch();
-    driver->Until("[Popup] Error");
-    EXPECT_EQ(log.Take("game_global_quiz"), 1);
+    const std::pair<const char*, int> cases[] = {
+        {"talvekPersistence/game_global_quiz/memory_jsonTextSerializer/all_data.json", 1},
+        // Told when it is first read and when the start asks for it.
+        {"preferences.json", 2},
+    };
+    for (const auto& [file, problems] : cases) {
+        SCOPED_TRACE(file);
+        // The run before saves as it ends.
+        driver.reset();
+        // A folder in its place cannot be read, whoever runs the test.
+        const auto saved = data.Path() / file;
+        std::filesystem::rename(saved, data.Path() / "aside");
+        std::filesystem::create_directory(saved);
+        Launch();
+        driver->Until("[Popup] Error");
+        EXPECT_EQ(log.Take(file), problems);
 
-    std::filesystem::remove(document);
-    std::filesystem::rename(data.Path() / "aside", document);
-    DismissError("error.STORAGE", "STORAGE");
-    driver->Until("[Screen] Home");
-    EXPECT_EQ(GameManager::QuestionManager().GetAllWorldCompletedQuestionCount(), 1);
+        std::filesystem::remove(saved);
+        std::filesystem::rename(data.Path() / "aside", saved);
+        DismissError("error.STORAGE", "STORAGE");
+        driver->Until("[Screen] Home");
+        EXPECT_EQ(GameManager::QuestionManager().GetAllWorldCompletedQuestionCount(), 1);
+        EXPECT_EQ(CoinsHeld(), 120);
+        EXPECT_FALSE(std::filesystem::exists(saved.string() + ".damaged"));
+    }
+}
+
+TEST_F(StartUpTest, APictureIndexThatCannotBeReadIsSetAside) {
+    const auto index = data.Path() / "talvekPersistence/images_repository/all_data.json";
+    std::filesystem::create_directories(index);
+    Start();
+    EXPECT_EQ(log.Take("image index cannot be read"), 1);
+    EXPECT_TRUE(std::filesystem::is_directory(index.string() + ".damaged"));
+}
+
+TEST_F(StartUpTest, APreparationThatFailsShowsTheStoragePopup) {
+    // Neither read nor set aside, the picture index can be neither used nor built again.
+    std::filesystem::create_directories(data.Path() / "talvekPersistence/images_repository/all_data.json");
+    const auto refuseRenames = [] {
+        Testing::RefuseSystemCalls({
+#ifdef SYS_rename
+            SYS_rename,
+#endif
+            SYS_renameat, SYS_renameat2});
+    };
+    EXPECT_EXIT(
+        {
+            refuseRenames();
+            Launch();
+            driver->Until("[Popup] Error");
+            std::_Exit(TextOf("Body") == Localize("error.STORAGE") ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 TEST_F(StartUpTest, TakesOverWhatOlderVersionsStored) {

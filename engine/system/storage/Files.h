@@ -25,7 +25,8 @@ void Write(const std::filesystem::path& file, std::string_view content, Durabili
 /// Removes the file when it is there. `Flushed`: the removal lasts through a power cut.
 void Remove(const std::filesystem::path& file, Durability durability = Durability::Flushed);
 
-/// Renames a damaged file to a name that is still free, and gives that name.
+/// Renames a damaged file, or one that cannot be read and can be made again, to a name that is still free, and gives
+/// that name.
 std::filesystem::path MoveAside(const std::filesystem::path& file);
 
 /// `folder` joined with `relative`; nothing when that is absolute, empty or would leave the folder.

@@ -1,5 +1,8 @@
 #include "engine/system/storage/Preferences.h"
 
+#include <optional>
+#include <system_error>
+
 #include "engine/base/Immortal.h"
 #include "engine/base/Json.h"
 #include "engine/base/Lifetime.h"
@@ -15,6 +18,8 @@ struct Store {
     std::filesystem::path folder;
     ValueMap entries;
     bool changed = false;
+    /// Why the disk refused the file; none once it has been read. Until then nothing is written over it.
+    std::optional<std::system_error> refusal;
 };
 
 Store& Held() {
@@ -28,19 +33,38 @@ std::filesystem::path FileIn(const std::filesystem::path& folder) {
     return folder / "preferences.json";
 }
 
-ValueMap ReadEntries(const std::filesystem::path& file) {
+/// Only contents that cannot be parsed are damage, and cost only themselves. A file that the disk refuses to give, or
+/// to move aside, stays where it is; what is set meanwhile comes after what it holds.
+void Read(Store& store) {
+    const std::filesystem::path file = FileIn(store.folder);
     try {
-        return ParseJson(Saves::Read(file).value_or("{}")).AsMap();
-    } catch (const std::runtime_error& error) {
-        Log::Warning("The preferences are damaged ({}), and are kept as {}", error.what(),
-                     Files::MoveAside(file).filename().string());
-        return {};
+        ValueMap entries;
+        try {
+            entries = ParseJson(Saves::Read(file).value_or("{}")).AsMap();
+        } catch (const ValueError& error) {
+            Log::Warning("The preferences are damaged ({}), and are kept as {}", error.what(),
+                         Files::MoveAside(file).filename().string());
+        }
+        for (auto& [key, value] : store.entries) {
+            if (!entries.contains(key)) {
+                entries.insert_or_assign(key, std::move(value));
+                store.changed = true;
+            }
+        }
+        store.entries = std::move(entries);
+        store.refusal.reset();
+    } catch (const std::system_error& error) {
+        if (!store.refusal) {
+            Log::Error("The preferences cannot be read, and wait for the disk: {}", error.what());
+        }
+        store.refusal = error;
     }
 }
 
 Store& Loaded() {
     if (const auto& folder = Folders::Data(); Held().folder != folder) {
-        Held() = {folder, ReadEntries(FileIn(folder))};
+        Held() = {.folder = folder};
+        Read(Held());
     }
     return Held();
 }
@@ -90,8 +114,17 @@ void DeleteKey(std::string_view key) {
     }
 }
 
+void EnsureRead() {
+    if (Store& store = Loaded(); store.refusal) {
+        Read(store);
+        if (store.refusal) {
+            throw *store.refusal;
+        }
+    }
+}
+
 void Save() {
-    if (Store& store = Held(); store.changed) {
+    if (Store& store = Held(); store.changed && !store.refusal) {
         store.changed = false;
         Saves::Write(FileIn(store.folder), WriteJson(store.entries));
     }

@@ -146,7 +146,8 @@ Engine::TexturePtr ImageLoaderManager::ReadFromDisk(const ImageLoadingData& item
     try {
         return diskCache->GetImage(item.Hash, IMAGE_LOADER_REPOSITORY);
     } catch (const std::exception& error) {
-        Engine::Log::Warning("ImageLoaderManager - The disk cache cannot be read: {}", error.what());
+        // Taking a picture also forgets a missing or expired one, so the failure may well be a write.
+        Engine::Log::Warning("ImageLoaderManager - A picture cannot be taken from the disk cache: {}", error.what());
         return nullptr;
     }
 }

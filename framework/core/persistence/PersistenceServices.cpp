@@ -1,6 +1,9 @@
 #include "framework/core/persistence/PersistenceServices.h"
 
+#include <system_error>
+
 #include "engine/base/Lifetime.h"
+#include "engine/base/Log.h"
 #include "framework/core/images/Texture2DPersistenceManager.h"
 #include "framework/core/persistence/SaveOnQuitSingleton.h"
 #include "framework/core/persistence/managers/MultiEntriesInStorage.h"
@@ -54,6 +57,19 @@ std::shared_ptr<IPersistenceManager> CreateManager(const std::string& dataPath, 
 IDataStorage& ImageIndexStorage() {
     static Persistence::TextDataStorage storage(DocumentExtension, Engine::Files::Durability::Cached);
     return storage;
+}
+
+/// The downloads can build the index again, so one that the disk refuses to give is set aside rather than held on to.
+std::shared_ptr<IPersistenceManager> CreateImageIndex(const std::string& dataPath) {
+    try {
+        return CreateManager<SingleEntryInStorage>(dataPath, ImageIndexStorage(), false);
+    } catch (const std::system_error& error) {
+        IDataStorage& storage = ImageIndexStorage();
+        const std::string aside = storage.MoveAside(SingleEntryInStorage::DocumentKey(dataPath, storage));
+        Engine::Log::Warning("PersistenceServices - The image index cannot be read ({}), and is set aside as {}",
+                             error.what(), std::filesystem::path(aside).filename().string());
+        return CreateManager<SingleEntryInStorage>(dataPath, storage, false);
+    }
 }
 
 } // namespace
@@ -114,7 +130,7 @@ std::shared_ptr<IPersistenceManager> CreateFilePersistenceManager(const std::str
 
 std::shared_ptr<ITexture2DPersistenceManager> CreateTexture2DPersistenceManager(const std::string& dataPath,
                                                                                 bool useCache) {
-    auto index = CreateManager<SingleEntryInStorage>(dataPath, ImageIndexStorage(), false);
+    auto index = CreateImageIndex(dataPath);
     if (useCache) {
         return std::make_shared<Texture2DNoExpirationPersistenceManager>(std::move(index), Texture2DSerializer(),
                                                                          BinaryDataStorage(), ".jpg");

@@ -119,7 +119,8 @@ bool IsHeldRemotely(const std::string& switchKey) {
     return isOn.value_or(false);
 }
 
-/// A step that throws never completes, and going on without the saved files would soon overwrite them.
+/// A step that throws never completes, and going on without the saved files would soon overwrite them. So does the
+/// preparation, since no step may start before it has gone through.
 void RunUntilStorageWorks(const Engine::Action& step) {
     try {
         step();
@@ -139,6 +140,10 @@ void EncodeImageFileNames(std::vector<QuestionDto>& questions) {
 
 void LoadingScreen::OnCreated() {
     BaseScreen::OnCreated();
+    RunUntilStorageWorks(Bind(this, &LoadingScreen::Start));
+}
+
+void LoadingScreen::Start() {
     Initialize();
     OnProgressChanged.Raise(0);
 
@@ -171,12 +176,13 @@ void LoadingScreen::Initialize() {
     Engine::Application::SetTargetFrameRate(60);
     LocalNotifsManager::DebugLogsEnabled = false;
     RemoteConfigManager::DebugLogsEnabled = false;
+    Persistence::ImageLoaderManager::Create(Services::Texture2DPersistenceManager(),
+                                            Remote().GetValue("maxConcurrentImageLoads", 3));
+    // Last, since what comes before may throw, and a second try would hand each action over twice.
     LocalNotifsManager::Instance()->OnNotificationOpened.Connect(
         [](int /*id*/, const std::string& action, const Engine::ValueMap& /*customData*/) {
             UserActionManager::Instance().SetAction(action);
         });
-    Persistence::ImageLoaderManager::Create(Services::Texture2DPersistenceManager(),
-                                            Remote().GetValue("maxConcurrentImageLoads", 3));
 }
 
 void LoadingScreen::AddStep(std::string stepName, float weight, Engine::Action action) {

@@ -20,6 +20,8 @@ public:
 
 private:
     void OnCreated() override;
+    /// The preparation and the steps, once the preparation has gone through.
+    void Start();
     static void Initialize();
     void OnLoadingProgress(float progress) const { OnProgressChanged.Raise(progress); }
     void OnLoadingComplete() const { ShowScreen(homeScreen); }

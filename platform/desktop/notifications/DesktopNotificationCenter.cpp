@@ -4,8 +4,8 @@
 
 #include "engine/base/Record.h"
 #include "engine/system/device/Shell.h"
-#include "engine/system/storage/Files.h"
 #include "engine/system/storage/Folders.h"
+#include "engine/system/storage/Saves.h"
 #include "engine/ui/loop/FrameLoop.h"
 
 namespace Platform::Desktop {
@@ -113,16 +113,20 @@ int DesktopNotificationCenter::TakeFreeId() {
 
 void DesktopNotificationCenter::Load() {
     try {
-        auto schedule = Engine::FromJson<Schedule>(Engine::Files::Read(ScheduleFile()).value_or("{}"));
+        auto schedule = Engine::FromJson<Schedule>(Engine::Saves::Read(ScheduleFile()).value_or("{}"));
         openedData = std::move(schedule.opened);
         for (const StoredEntry& each : schedule.entries) {
             const Notification notification{
                 .title = each.title, .text = each.text, .intentData = each.data, .fireTime = each.fireTime};
             entries.push_back({{each.id, each.channel, notification}, each.displayed});
         }
-    } catch (const std::runtime_error& error) {
+    } catch (const Engine::ValueError& error) {
         Engine::Log::Warning("The schedule of notifications cannot be read: {}", error.what());
         Save();
+    } catch (const std::system_error& error) {
+        // The game sends its whole schedule again at each loss of focus, so a save may replace the file. One that the
+        // disk refuses too tells the player once, as a save of progress does.
+        Engine::Log::Error("The schedule of notifications cannot be read from the disk: {}", error.what());
     }
 }
 
@@ -133,8 +137,8 @@ void DesktopNotificationCenter::Save() const {
         schedule.entries.push_back(
             {sent.id, sent.channel, each.title, each.text, each.intentData, each.fireTime, isDisplayed});
     }
-    Engine::Log::Guard(
-        [&] { Engine::Files::Write(ScheduleFile(), Engine::ToJson(schedule), Engine::Files::Durability::Cached); });
+    // What the disk refuses waits, and is told of once.
+    Engine::Saves::Write(ScheduleFile(), Engine::ToJson(schedule));
 }
 
 void DesktopNotificationCenter::Remove(const std::function<bool(const Entry&)>& matches) {

@@ -1,13 +1,9 @@
-#include <array>
 #include <csignal>
 #include <cstddef>
 #include <map>
 #include <random>
 #include <set>
 
-#include <linux/filter.h>
-#include <linux/seccomp.h>
-#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 
@@ -16,6 +12,7 @@
 #include "engine/system/storage/Preferences.h"
 #include "engine/system/storage/Saves.h"
 #include "tests/support/Fixtures.h"
+#include "tests/support/RefusedCalls.h"
 
 namespace Engine {
 namespace {
@@ -106,21 +103,11 @@ TEST_F(JournalTest, WhatAChangeCutShortHoldsIsReadAndKeptWhileTheDiskRefusesIt) 
 
 /// From now on, no file can be removed.
 void RefuseRemovals() {
-    auto filter = std::to_array<sock_filter>({
-        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_unlinkat, 2, 0),
 #ifdef SYS_unlink
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_unlink, 1, 0),
+    Testing::RefuseSystemCalls({SYS_unlinkat, SYS_unlink});
 #else
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_unlinkat, 1, 0),
+    Testing::RefuseSystemCalls({SYS_unlinkat});
 #endif
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EPERM),
-    });
-    const sock_fprog program{static_cast<unsigned short>(filter.size()), filter.data()};
-    if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 || prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0) {
-        std::_Exit(2);
-    }
 }
 
 TEST_F(JournalTest, AJournalThatCannotBeRemovedNeverBringsBackOlderContent) {

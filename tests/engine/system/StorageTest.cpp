@@ -83,6 +83,31 @@ TEST_F(Storage, EachDamagedPreferenceFileIsKeptAside) {
     EXPECT_EQ(Files::Read(data.Path() / "preferences.json.damaged-2"), "[]");
 }
 
+TEST_F(Storage, PreferencesThatTheDiskRefusesStayInPlaceUntilTheyCanBeRead) {
+    const fs::path file = data.Path() / "preferences.json";
+    const fs::path aside = data.Path() / "aside";
+    Files::Write(aside, R"({"coins":120})");
+    // A folder in its place cannot be read, whoever runs the test.
+    fs::create_directory(file);
+    Reopen();
+
+    EXPECT_EQ(Preferences::GetInt("coins", 100), 100);
+    Preferences::SetInt("coins", 110);
+    Preferences::SetString("id", "new");
+    Preferences::Save();
+    EXPECT_THROW(Preferences::EnsureRead(), std::system_error);
+    EXPECT_TRUE(fs::is_directory(file));
+    EXPECT_FALSE(fs::exists(data.Path() / "preferences.json.damaged"));
+    EXPECT_EQ(log.Take("cannot be read"), 1);
+
+    fs::remove(file);
+    fs::rename(aside, file);
+    Preferences::EnsureRead();
+    EXPECT_EQ(Preferences::GetInt("coins"), 120);
+    Preferences::Save();
+    EXPECT_EQ(Files::Read(file), R"({"coins":120,"id":"new"})");
+}
+
 TEST_F(Storage, AChangeThatIsCutShortIsFinishedWhenTheFolderIsTakenAgain) {
     const fs::path written = data.Path() / "a/written.json";
     const fs::path blocked = data.Path() / "b/blocked.json";

@@ -92,10 +92,14 @@ SingleEntryInStorage::SingleEntryInStorage(std::string dataPath, IDataStorage& d
                                            const ISerializer& serializer, const Utilities::ITimeProvider& timeProvider,
                                            ISaveActionNotifier* saveActionNotifier, std::string_view entryName)
     : AbstractPersistenceManager(std::move(dataPath), dataStorage, serializer, timeProvider, saveActionNotifier),
-      documentKey(fmt::format("{}{}{}{}", DataPath(), DataPath().empty() ? "" : "/",
-                              Engine::Text::IsBlank(entryName) ? defaultEntryName : entryName,
-                              dataStorage.FileExtension())) {
+      documentKey(DocumentKey(DataPath(), dataStorage, entryName)) {
     Load();
+}
+
+std::string SingleEntryInStorage::DocumentKey(std::string_view dataPath, const IDataStorage& dataStorage,
+                                              std::string_view entryName) {
+    return fmt::format("{}{}{}{}", dataPath, dataPath.empty() ? "" : "/",
+                       Engine::Text::IsBlank(entryName) ? defaultEntryName : entryName, dataStorage.FileExtension());
 }
 
 void SingleEntryInStorage::SaveAll() {

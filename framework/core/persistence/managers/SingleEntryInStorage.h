@@ -28,6 +28,10 @@ public:
                          ISaveActionNotifier* saveActionNotifier = nullptr,
                          std::string_view entryName = defaultEntryName);
 
+    /// The storage's key of the document of that path.
+    [[nodiscard]] static std::string DocumentKey(std::string_view dataPath, const IDataStorage& dataStorage,
+                                                 std::string_view entryName = defaultEntryName);
+
     /// An empty store has no document.
     void SaveAll() override;
     [[nodiscard]] std::optional<MetaData> GetMetaData(const std::string& key) const override;

@@ -293,6 +293,29 @@ TEST_F(ImageLoaderTest, ACacheThatCannotBeWrittenStillShowsEveryPicture) {
     EXPECT_EQ(log.Take("cannot be written"), 2);
 }
 
+TEST_F(ImageLoaderTest, AnIndexThatCannotBeReadIsSetAsideAndBuiltAgain) {
+    std::filesystem::create_directories(folder / "all_data.json");
+    Restart();
+    EXPECT_EQ(log.Take("image index cannot be read"), 1);
+    Show("/a");
+    Frames(3);
+
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "all_data.json.damaged"));
+    EXPECT_THAT(Files::Read(folder / "all_data.json"), testing::Optional(HasSubstr(Hash("/a"))));
+}
+
+TEST_F(ImageLoaderTest, AFailureToForgetAMissingPictureIsNotCalledARead) {
+    Show("/a");
+    Frames(3);
+    // Where the index would be written before it takes the old one's place.
+    std::filesystem::create_directories(folder / "all_data.json.tmp");
+    Show("/b");
+    Frames(3);
+
+    EXPECT_EQ(log.Take("A picture cannot be taken from the disk cache: Cannot create"), 1);
+    EXPECT_EQ(log.Take("cannot be written"), 1);
+}
+
 TEST_F(ImageLoaderTest, ABadCacheEntryFallsThroughToTheWeb) {
     Files::Write(folder / "torn.png", "no picture");
     const auto index = PersistenceServices::CreateFilePersistenceManager("images", false);

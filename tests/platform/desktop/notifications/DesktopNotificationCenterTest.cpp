@@ -7,6 +7,7 @@
 #include <sys/un.h>
 
 #include "engine/system/storage/Files.h"
+#include "engine/system/storage/Saves.h"
 #include "tests/support/Fixtures.h"
 
 namespace Platform::Desktop {
@@ -138,6 +139,24 @@ TEST_F(DesktopNotificationCenterTest, IsNotHeldUpByABusThatNeverAnswers) {
     Wait(2);
     center.CancelAllDisplayed();
     EXPECT_FALSE(log.Contains("not available")) << "The frames have waited for the bus to time out.";
+}
+
+TEST_F(DesktopNotificationCenterTest, AScheduleThatTheDiskRefusesIsToldOnceAndWaitsForIt) {
+    const auto file = data.Path() / "notifications.json";
+    std::filesystem::create_directory(file);
+    int failures = 0;
+    const Engine::Subscription told = Engine::Saves::OnDiskFailed.Subscribe([&] { ++failures; });
+    DesktopNotificationCenter refused;
+    refused.RegisterChannel({.id = "main"});
+    for (const char* title : {"First", "Second"}) {
+        refused.Send({.title = title, .fireTime = Engine::DateTime::Now() + 1h}, "main", {});
+    }
+    EXPECT_EQ(log.Take("notifications.json"), 2) << "the read, and the save that waits";
+    EXPECT_EQ(failures, 1);
+
+    std::filesystem::remove(file);
+    Engine::Saves::Retry();
+    EXPECT_THAT(Engine::Files::Read(file), testing::Optional(testing::HasSubstr("Second")));
 }
 
 TEST_F(DesktopNotificationCenterTest, StartsAfreshFromADamagedSchedule) {
