@@ -91,7 +91,7 @@ TEST_F(AfterWriteTest, WhatAChangeCausesIsDroppedWhenTheProgramEndsFirst) {
     EXPECT_THAT(seen, ElementsAre("next run: 1, 2")) << "The journal finishes the change, but tells nothing of it.";
 }
 
-/// The same on a small disk, which a filler has filled.
+/// A disk of 64 KB, which a filler has filled.
 class FullDiskAfterWriteTest : public AfterWriteTest {
 protected:
     FullDiskAfterWriteTest() {
@@ -136,7 +136,7 @@ TEST_F(FullDiskAfterWriteTest, AChangeMadeWhileRoomIsMadeComesAfterTheChangeThat
         Saves::AfterWrite(look("change"));
     }
     EXPECT_EQ(tries, 1);
-    EXPECT_THAT(seen, IsEmpty()) << "The room that was made did not make the change.";
+    EXPECT_THAT(seen, IsEmpty()) << "The change was told of before its file was written.";
     EXPECT_EQ(log.Take("No space left"), 1);
 
     fs::remove(fillerFile);
