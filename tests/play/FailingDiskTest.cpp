@@ -2,6 +2,7 @@
 
 #include "framework/online/localization/LocalizationExtension.h"
 #include "tests/support/SampleContent.h"
+#include "tests/support/game/AnalyticsEvents.h"
 #include "tests/support/game/GameTest.h"
 #include "tools/driver/Answers.h"
 #include "tools/driver/GameState.h"
@@ -50,6 +51,7 @@ protected:
 
     void AnswerOneAndFailToSaveTheNext() {
         Start();
+        events.Watch();
         Tools::Play(*driver, 1);
         GoOnAndFillDisk();
         Tools::Solve(*driver);
@@ -57,6 +59,8 @@ protected:
     }
 
     static std::pair<int, int> CompletedAndCoins() { return {GameState::Read().completed.value(), CoinsHeld()}; }
+
+    AnalyticsEvents events;
 
 private:
     rlimit usual{};
@@ -95,6 +99,25 @@ TEST_F(FailingDiskTest, ASecondFailureIsReportedAgain) {
     DismissTheError();
     FreeDisk();
     EXPECT_EQ(GameState::Read().lives, 4);
+}
+
+TEST_F(FailingDiskTest, AnAnswerIsReportedOnceItIsSaved) {
+    const auto reported = [&] { return events.Named("question_answer_right").size(); };
+    AnswerOneAndFailToSaveTheNext();
+    driver->Until("Continue");
+    driver->Tap("Continue");
+    ASSERT_TRUE(driver->RunUntil(Tools::IsQuestionOpen));
+    EXPECT_EQ(reported(), 1) << "The second answer was reported before it was saved.";
+
+    FreeDisk();
+    driver->SetFocus(false);
+    EXPECT_EQ(reported(), 2);
+    driver->SetFocus(true);
+    Tools::Play(*driver, 1);
+    driver->Until("Continue");
+    driver->Tap("Continue");
+    EXPECT_EQ(reported(), 3);
+    EXPECT_EQ(CompletedAndCoins(), std::pair(3, 130));
 }
 
 TEST_F(FailingDiskTest, ANewPlayerCanStartOnAFullDisk) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
+#include <deque>
 #include <system_error>
 #include <vector>
 
@@ -24,6 +26,15 @@ struct Save {
     bool hasFailed = false;
     /// Why the last try failed.
     std::string error;
+    /// The earliest change whose content is not on the disk until this is written, since a later write of the file
+    /// carries the earlier one's content too.
+    std::uint64_t change = 0;
+};
+
+/// What a change causes, held until every file that it wrote is on the disk.
+struct Consequences {
+    std::uint64_t change = 0;
+    std::vector<Action> actions;
 };
 
 struct Queue {
@@ -34,6 +45,12 @@ struct Queue {
     /// What the open batches cause, in the order asked.
     std::vector<Action> afterWrite;
     int openBatches = 0;
+    /// The number of the last change asked for.
+    std::uint64_t changes = 0;
+    /// In the order of their changes. A kill, or the end of the program, drops what is still held.
+    std::deque<Consequences> consequences;
+    bool isFollowing = false;
+    bool isMakingRoom = false;
     /// The data folder whose journal has been taken up.
     fs::path settled;
     /// Until it is really gone, a journal on the disk is replaced before any other file is written, since a start
@@ -175,7 +192,9 @@ void TakeUp(Queue& queue) {
             return;
         }
         Log::Info("Finishing a change of {} files that was cut short", saves->size());
+        const std::uint64_t change = ++queue.changes;
         for (Save& save : *saves) {
+            save.change = change;
             Forget(queue.waiting, save.file);
             queue.waiting.push_back(std::move(save));
         }
@@ -257,11 +276,13 @@ bool TryAll() {
     return isDiskFull;
 }
 
-void Commit(std::vector<Save> saves) {
+void Commit(std::vector<Save> saves, std::uint64_t change) {
     Queue& queue = Ready();
     for (Save& save : saves) {
         const auto earlier = std::ranges::find(queue.waiting, save.file, &Save::file);
-        save.hasFailed = earlier != queue.waiting.end() && earlier->hasFailed;
+        const bool isWaiting = earlier != queue.waiting.end();
+        save.hasFailed = isWaiting && earlier->hasFailed;
+        save.change = isWaiting ? std::min(earlier->change, change) : change;
         Forget(queue.waiting, save.file);
         queue.waiting.push_back(std::move(save));
         queue.isJournalCurrent = false;
@@ -274,8 +295,30 @@ void Ask(Save save) {
         Forget(queue.held, save.file);
         queue.held.push_back(std::move(save));
     } else {
-        Commit({std::move(save)});
+        Commit({std::move(save)}, ++queue.changes);
     }
+}
+
+bool IsWritten(const Queue& queue, std::uint64_t change) {
+    return std::ranges::none_of(queue.waiting, [&](const Save& save) { return save.change <= change; });
+}
+
+/// Runs what the written changes cause, in order, up to the first change that still waits. Not while a batch is open,
+/// nor again within an action: a change that one makes comes after those already held.
+void Follow() {
+    Queue& queue = Saves();
+    if (queue.openBatches > 0 || queue.isFollowing) {
+        return;
+    }
+    queue.isFollowing = true;
+    while (!queue.consequences.empty() && IsWritten(queue, queue.consequences.front().change)) {
+        const std::vector<Action> actions = std::move(queue.consequences.front().actions);
+        queue.consequences.pop_front();
+        for (const Action& action : actions) {
+            Log::Guard(action);
+        }
+    }
+    queue.isFollowing = false;
 }
 
 /// What was last asked for the file; none when nothing waits for it.
@@ -310,12 +353,19 @@ void Remove(const fs::path& file) {
 }
 
 void Retry() {
+    Queue& queue = Saves();
+    // A save that a listener makes while room is made is tried, and told of, with the one that found the disk full.
+    if (queue.isMakingRoom) {
+        TryAll();
+        return;
+    }
     if (TryAll()) {
+        queue.isMakingRoom = true;
         OnDiskFull.Raise();
+        queue.isMakingRoom = false;
         TryAll();
     }
     // Once for each file, however often it is tried.
-    Queue& queue = Saves();
     if (!queue.journalError.empty() && !std::exchange(queue.hasJournalFailed, true)) {
         Log::Error("A save has to wait for the disk: {}", queue.journalError);
     }
@@ -329,6 +379,7 @@ void Retry() {
     } else if (!std::exchange(queue.isFailureReported, true)) {
         OnDiskFailed.Raise();
     }
+    Follow();
 }
 
 Batch::Batch() {
@@ -336,19 +387,27 @@ Batch::Batch() {
 }
 
 void AfterWrite(Action action) {
-    if (Queue& queue = Saves(); queue.openBatches > 0) {
+    if (Queue& queue = Ready(); queue.openBatches > 0) {
         queue.afterWrite.push_back(std::move(action));
-    } else {
+    } else if (queue.isFollowing || (queue.consequences.empty() && IsWritten(queue, queue.changes))) {
+        // Within the call that asks, as a listener expects; so too within a held action, where a back-end that fails
+        // while it is called reports that once, rather than be called again by its own report.
         action();
+    } else {
+        // After whatever waits.
+        queue.consequences.push_back({queue.changes, {std::move(action)}});
+        Follow();
     }
 }
 
 Batch::~Batch() {
-    if (Queue& queue = Saves(); --queue.openBatches == 0) {
-        Commit(std::exchange(queue.held, {}));
-        for (const Action& action : std::exchange(queue.afterWrite, {})) {
-            Log::Guard(action);
+    if (Queue& queue = Ready(); --queue.openBatches == 0) {
+        // Taken first, since a batch that a listener opens while these files are written is a later change.
+        const std::uint64_t change = ++queue.changes;
+        if (!queue.afterWrite.empty()) {
+            queue.consequences.push_back({change, std::exchange(queue.afterWrite, {})});
         }
+        Commit(std::exchange(queue.held, {}), change);
     }
 }
 

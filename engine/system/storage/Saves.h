@@ -35,9 +35,11 @@ public:
     ~Batch();
 };
 
-/// Runs `action` once the open batches have made their writes, or at once outside any batch. What a change causes, an
-/// event that tells of it or a screen that shows it, so never comes before the change itself, however a kill falls.
-/// An exception that escapes a held action is logged and ends only that action.
+/// Runs `action` once every file asked for before it is on the disk: those of the open batches and those that wait,
+/// so at once when there are none. What a change causes, an event that tells of it or a screen that shows it, so never
+/// comes before the change itself, however a kill falls. Held actions run once, in the order asked, when a later try
+/// writes their files, and what one of them asks for runs within it; those still held when the program ends are dropped
+/// with the change. An exception that escapes a held action is logged and ends only that action.
 void AfterWrite(Action action);
 
 /// Takes up the change that a kill cut short in the data folder: its files wait as if the disk had refused them, until
@@ -47,7 +49,8 @@ void Settle();
 /// Raised from within the first try that fails, be it that of a change cut short, and not again before every waiting
 /// file has been written.
 inline Event<> OnDiskFailed;
-/// Raised when a save finds the disk full, before it is tried once more: what can be fetched again makes room.
+/// Raised when a save finds the disk full, before it is tried once more: what can be fetched again makes room. A save
+/// that a listener makes is tried and told of with that one, and raises nothing.
 inline Event<> OnDiskFull;
 
 inline const Lifetime::Enrolment freshEvents{[] {

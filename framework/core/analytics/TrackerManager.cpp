@@ -125,16 +125,17 @@ std::string TrackerManager::GetErrorCode(const std::string& errorLabel) const {
 
 void TrackerManager::FanOut(std::string logLine, std::function<void(ITracker&)> send) {
     // A call tells of a change, so it waits for the change to be written: a kill can then lose an event, but never
-    // report one that the next start does not find.
-    Engine::Saves::AfterWrite(Engine::Bind(this, [this, logLine = std::move(logLine), send = std::move(send)] {
-        if (IsLogEnabled()) {
-            Engine::Log::Write(Engine::Log::Level::Info, logLine);
-        }
-        // A copy, since a back-end may add another while it is called.
-        for (const auto& tracker : std::vector(trackers)) {
-            send(*tracker);
-        }
-    }));
+    // report one that the next start does not find. It goes to the back-ends that were there when it was made, as it
+    // would have at once; the copy also lets a back-end add another while it is called.
+    Engine::Saves::AfterWrite(
+        Engine::Bind(this, [this, logLine = std::move(logLine), send = std::move(send), receivers = trackers] {
+            if (IsLogEnabled()) {
+                Engine::Log::Write(Engine::Log::Level::Info, logLine);
+            }
+            for (const auto& tracker : receivers) {
+                send(*tracker);
+            }
+        }));
 }
 
 } // namespace Talvek::Tracker

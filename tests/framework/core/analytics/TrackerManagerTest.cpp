@@ -1,6 +1,7 @@
 #include "framework/core/analytics/TrackerManager.h"
 
 #include "engine/system/storage/Preferences.h"
+#include "engine/system/storage/Saves.h"
 #include "framework/core/analytics/FakeTracker.h"
 #include "framework/core/persistence/PersistenceServices.h"
 #include "tests/support/Fixtures.h"
@@ -52,6 +53,17 @@ TEST_F(TrackerManagerTest, LogsEachNamedCallAndHandsItToEachBackEndOnceInOrder) 
     EXPECT_EQ(manager.GetTracker<Recorder>(), recorder);
     EXPECT_TRUE(log.Contains(R"(TrackerManager - TrackEvent() won parameters={"level":2})"));
     EXPECT_TRUE(log.Contains("TrackerManager - TrackAdRevenue() +0.01235 USD (home/banner)"));
+}
+
+TEST_F(TrackerManagerTest, ACallThatWaitsForAChangeReachesOnlyTheBackEndsOfItsMoment) {
+    {
+        const Engine::Saves::Batch change;
+        manager.TrackEvent("held");
+        manager.AddTracker(std::make_shared<Recorder>("later ", calls));
+        EXPECT_THAT(calls, testing::IsEmpty());
+    }
+    manager.TrackEvent("next");
+    EXPECT_THAT(calls, ElementsAre("held", "next", "later next"));
 }
 
 TEST_F(TrackerManagerTest, SendsAUserPropertyOnlyWhenItsTextChanges) {
