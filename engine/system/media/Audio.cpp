@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -12,6 +13,7 @@
 
 #include "engine/base/Immortal.h"
 #include "engine/base/Lifetime.h"
+#include "engine/base/Log.h"
 #include "engine/system/storage/Descriptor.h"
 #include "engine/system/storage/Files.h"
 #include "engine/system/storage/Folders.h"
@@ -53,6 +55,8 @@ Mixer& TheMixer() {
 }
 
 std::array volumes{1.F, 1.F};
+/// The music that could not be loaded, which is told of once, however often it is asked for.
+std::set<std::string> unloadableMusic;
 
 std::optional<std::filesystem::path> SoundFile(const std::string& name) {
     return Files::Inside(Folders::Resources() / "sounds", name + ".wav");
@@ -63,12 +67,17 @@ const Lifetime::Enrolment fresh([] {
     Close();
     TheMixer() = {.lastId = TheMixer().lastId};
     volumes = {1.F, 1.F};
+    unloadableMusic.clear();
 });
 
 Mix_Chunk* FindChunk(const std::string& name) {
     const auto [entry, isNew] = TheMixer().chunks.try_emplace(name, nullptr, Mix_FreeChunk);
     if (const auto file = SoundFile(name); file && isNew) {
         entry->second.reset(Mix_LoadWAV(file->c_str()));
+        // A name without a sound is no fault, but a sound that is there and cannot be heard is one.
+        if (!entry->second && std::filesystem::exists(*file)) {
+            Log::Warning("The sound {} cannot be played: {}", name, Mix_GetError());
+        }
     }
     return entry->second.get();
 }
@@ -86,11 +95,16 @@ void ApplyVolume(int channel) {
 
 void StartMusic() {
     Mixer& mixer = TheMixer();
-    const auto file = SoundFile(mixer.channels[MusicChannel].name);
+    // No name is no music, and nothing to tell of.
+    const std::string& name = mixer.channels[MusicChannel].name;
+    const auto file = name.empty() ? std::nullopt : SoundFile(name);
     mixer.music.reset(file ? Mix_LoadMUS(file->c_str()) : nullptr);
     if (mixer.music) {
         ApplyVolume(MusicChannel);
         Mix_PlayMusic(mixer.music.get(), -1);
+    } else if (!name.empty() && unloadableMusic.insert(name).second) {
+        Log::Warning("The music {} cannot be played: {}", name,
+                     file ? Mix_GetError() : "the name leaves the folder of sounds");
     }
 }
 
