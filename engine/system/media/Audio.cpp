@@ -70,10 +70,21 @@ const Lifetime::Enrolment fresh([] {
     unloadableMusic.clear();
 });
 
+/// The mixer leaves its reader and the file open when the file is no sound at all, so it is given a reader to keep.
+Chunk LoadChunk(const std::filesystem::path& file) {
+    SDL_RWops* reader = SDL_RWFromFile(file.c_str(), "rb");
+    if (reader == nullptr) {
+        return {nullptr, Mix_FreeChunk};
+    }
+    Chunk chunk(Mix_LoadWAV_RW(reader, 0), Mix_FreeChunk);
+    SDL_RWclose(reader);
+    return chunk;
+}
+
 Mix_Chunk* FindChunk(const std::string& name) {
     const auto [entry, isNew] = TheMixer().chunks.try_emplace(name, nullptr, Mix_FreeChunk);
     if (const auto file = SoundFile(name); file && isNew) {
-        entry->second.reset(Mix_LoadWAV(file->c_str()));
+        entry->second = LoadChunk(*file);
         // A name without a sound is no fault, but a sound that is there and cannot be heard is one.
         if (!entry->second && std::filesystem::exists(*file)) {
             Log::Warning("The sound {} cannot be played: {}", name, Mix_GetError());

@@ -85,7 +85,7 @@ struct AudioTest : Testing::EngineTest {
 TEST_F(AudioTest, MusicThatCannotBePlayedIsToldOfOnce) {
     const std::string music = Files::Read(Folders::Resources() / "sounds/music.wav").value();
     const std::vector<std::string> unplayable{Own("missing"), Sound("empty", ""), Sound("cut", music.substr(0, 20)),
-                                              "../music"};
+                                              Sound("page", "<html>"), "../music"};
     Audio::Open();
     ASSERT_FALSE(log.Contains("no sound device"));
 
