@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <utility>
 
@@ -23,6 +24,8 @@ public:
 
     /// Enrols `reset` for the end of every run. It may be called from any thread, and even while a run ends.
     static void Enrol(std::function<void()> reset);
+    /// How many resets are enrolled. It grows only as instances are first made, never with each instance of a class.
+    [[nodiscard]] static std::size_t Enrolled();
     /// Enrols `reset` as the program loads: `const Lifetime::Enrolment fresh([] {…});` beside the static.
     struct Enrolment {
         explicit Enrolment(std::function<void()> reset) { Enrol(std::move(reset)); }

@@ -131,18 +131,19 @@ void IabConsentManager::HandleEditComplete() {
 }
 
 void IabConsentManager::EndProcess() {
-    TrackOnce(tracker, IsPurposesAccepted(MandatoryPurposes) ? "CMP_mandatory_permissions_accepted"
-                                                             : "CMP_missing_some_permissions");
-    if (IsAllPurposeAccepted()) {
-        TrackOnce(tracker, "CMP_all_purpose_accepted");
-    }
-
     const bool wasHandled = std::exchange(isConsentHandled, true);
     // The copy lets a consumer register another, and one that throws must not keep a refusal from the rest.
     for (const auto& consumer : std::vector(consentRequirableItems)) {
         if (consumer) {
             Log::Guard([&] { consumer->UpdateConsent(); });
         }
+    }
+
+    // Only now that the back-ends hold the answers, so that one which they refuse never hears of them.
+    TrackOnce(tracker, IsPurposesAccepted(MandatoryPurposes) ? "CMP_mandatory_permissions_accepted"
+                                                             : "CMP_missing_some_permissions");
+    if (IsAllPurposeAccepted()) {
+        TrackOnce(tracker, "CMP_all_purpose_accepted");
     }
     if (const auto callback = std::exchange(handleConsentCallback, {}); callback && !wasHandled) {
         callback();

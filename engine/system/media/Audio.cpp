@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -12,6 +13,7 @@
 
 #include "engine/base/Immortal.h"
 #include "engine/base/Lifetime.h"
+#include "engine/base/Log.h"
 #include "engine/system/storage/Descriptor.h"
 #include "engine/system/storage/Files.h"
 #include "engine/system/storage/Folders.h"
@@ -53,6 +55,8 @@ Mixer& TheMixer() {
 }
 
 std::array volumes{1.F, 1.F};
+/// The music that could not be loaded, which is told of once, however often it is asked for.
+std::set<std::string> unloadableMusic;
 
 std::optional<std::filesystem::path> SoundFile(const std::string& name) {
     return Files::Inside(Folders::Resources() / "sounds", name + ".wav");
@@ -63,12 +67,28 @@ const Lifetime::Enrolment fresh([] {
     Close();
     TheMixer() = {.lastId = TheMixer().lastId};
     volumes = {1.F, 1.F};
+    unloadableMusic.clear();
 });
+
+/// The mixer leaves its reader and the file open when the file is no sound at all, so it is given a reader to keep.
+Chunk LoadChunk(const std::filesystem::path& file) {
+    SDL_RWops* reader = SDL_RWFromFile(file.c_str(), "rb");
+    if (reader == nullptr) {
+        return {nullptr, Mix_FreeChunk};
+    }
+    Chunk chunk(Mix_LoadWAV_RW(reader, 0), Mix_FreeChunk);
+    SDL_RWclose(reader);
+    return chunk;
+}
 
 Mix_Chunk* FindChunk(const std::string& name) {
     const auto [entry, isNew] = TheMixer().chunks.try_emplace(name, nullptr, Mix_FreeChunk);
     if (const auto file = SoundFile(name); file && isNew) {
-        entry->second.reset(Mix_LoadWAV(file->c_str()));
+        entry->second = LoadChunk(*file);
+        // A name without a sound is no fault, but a sound that is there and cannot be heard is one.
+        if (!entry->second && std::filesystem::exists(*file)) {
+            Log::Warning("The sound {} cannot be played: {}", name, Mix_GetError());
+        }
     }
     return entry->second.get();
 }
@@ -86,11 +106,16 @@ void ApplyVolume(int channel) {
 
 void StartMusic() {
     Mixer& mixer = TheMixer();
-    const auto file = SoundFile(mixer.channels[MusicChannel].name);
+    // No name is no music, and nothing to tell of.
+    const std::string& name = mixer.channels[MusicChannel].name;
+    const auto file = name.empty() ? std::nullopt : SoundFile(name);
     mixer.music.reset(file ? Mix_LoadMUS(file->c_str()) : nullptr);
     if (mixer.music) {
         ApplyVolume(MusicChannel);
         Mix_PlayMusic(mixer.music.get(), -1);
+    } else if (!name.empty() && unloadableMusic.insert(name).second) {
+        Log::Warning("The music {} cannot be played: {}", name,
+                     file ? Mix_GetError() : "the name leaves the folder of sounds");
     }
 }
 

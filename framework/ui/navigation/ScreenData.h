@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,7 +50,8 @@ private:
     [[nodiscard]] bool HasLiveInstance() const { return instance && !instance->IsBeingDestroy(); }
 
     Engine::Ref<ScreenView> instance;
-    bool alreadyShown = false;
+    /// How many runs had ended when it was last shown: it counts as shown only in that run.
+    std::optional<std::uint64_t> shownInRun;
 };
 
 } // namespace Talvek::Navigation

@@ -2,6 +2,8 @@
 
 #include "engine/system/media/Audio.h"
 #include "engine/system/media/Texture.h"
+#include "engine/system/storage/Files.h"
+#include "engine/system/storage/Folders.h"
 #include "tests/support/Fixtures.h"
 
 namespace Engine {
@@ -63,6 +65,53 @@ TEST(Audio, WithoutASoundDeviceItIsSilentAndNoError) {
 
     EXPECT_TRUE(log.Contains("no sound device"));
     EXPECT_THAT(asked, ElementsAre("music", "click"));
+}
+
+/// A sound device that plays into nothing, and sounds of the test's own among those of the game.
+struct AudioTest : Testing::EngineTest {
+    AudioTest() { setenv("SDL_AUDIODRIVER", "dummy", 1); }
+
+    /// The name by which `content` is played.
+    std::string Sound(const std::string& name, std::string_view content) const {
+        Files::Write(sounds.Path() / (name + ".wav"), content);
+        return Own(name);
+    }
+
+    [[nodiscard]] std::string Own(const std::string& name) const { return (sounds.Path().filename() / name).string(); }
+
+    const TemporaryFolder sounds{Folders::Resources() / "sounds"};
+};
+
+TEST_F(AudioTest, MusicThatCannotBePlayedIsToldOfOnce) {
+    const std::string music = Files::Read(Folders::Resources() / "sounds/music.wav").value();
+    const std::vector<std::string> unplayable{Own("missing"), Sound("empty", ""), Sound("cut", music.substr(0, 20)),
+                                              Sound("page", "<html>"), "../music"};
+    Audio::Open();
+    ASSERT_FALSE(log.Contains("no sound device"));
+
+    for (int round = 0; round < 2; ++round) {
+        for (const std::string& name : unplayable) {
+            Audio::PlayMusic(name);
+            Audio::PlayMusic("music");
+        }
+    }
+
+    for (const std::string& name : unplayable) {
+        EXPECT_EQ(log.Take(fmt::format("The music {} cannot be played", name)), 1) << name;
+    }
+}
+
+TEST_F(AudioTest, AnEffectThatIsThereButCannotBePlayedIsToldOfAndAMissingOneIsNot) {
+    const std::string damaged = Sound("damaged", "<html>");
+    Audio::Open();
+    ASSERT_FALSE(log.Contains("no sound device"));
+
+    for (int round = 0; round < 2; ++round) {
+        Audio::Play(damaged);
+        Audio::Play(Own("missing"));
+    }
+
+    EXPECT_EQ(log.Take("The sound " + damaged + " cannot be played"), 1);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <initializer_list>
 #include <map>
 #include <tuple>
 
@@ -41,6 +42,14 @@ std::vector<std::string> Column(const std::string& sdk, const std::string& call,
 
 ConsentAnswers AllBut(int purpose) {
     return ConsentAnswers().set().reset(purpose - 1);
+}
+
+ConsentAnswers Only(std::initializer_list<int> purposes) {
+    ConsentAnswers answers;
+    for (const int purpose : purposes) {
+        answers.set(purpose - 1);
+    }
+    return answers;
 }
 
 /// The back-ends over the desktop's SDKs, and under the real consent manager.
@@ -239,6 +248,25 @@ TEST_F(BackEndsTest, ARefusalStopsWhatDependsOnItEvenWhatWasSentBefore) {
     EXPECT_THAT(JournalsThatHave("withdrawn"), IsEmpty());
 }
 
+TEST_F(BackEndsTest, TheEventsOfAnEditReachOnlyTheSdksThatItsAnswersLetRecord) {
+    setenv("LC_ALL", "fr_FR.UTF-8", 1);
+    AskForConsent();
+    Answer(AllBut(2));
+    Add<FirebaseTracker>();
+    AddGameAnalytics();
+    AddAppsflyer();
+    Frames(2);
+
+    // What the settings popup asks for, and then Reject all.
+    consent->EditConsent();
+    Answer({});
+    EXPECT_THAT(JournalsThatHave("CMP_missing_some_permissions"), IsEmpty());
+
+    consent->EditConsent();
+    Answer(ConsentAnswers().set());
+    EXPECT_THAT(JournalsThatHave("CMP_all_purpose_accepted"), ElementsAre("firebase", "gameanalytics", "appsflyer"));
+}
+
 /// Where and when the player gives the answers.
 enum class Moment { AtTheStartInTheGdpr, InTheSettingsOutsideTheGdpr, InTheSettingsAfterAcceptingAll };
 
@@ -261,6 +289,11 @@ const std::vector<AnswersCase> AnswersCases{
     {"AllBut10", AllBut(10), {}},
     {"Only2", ConsentAnswers().set(2 - 1), {}},
     {"OnlyFeature1", ConsentAnswers().set(Platform::IConsentPlatform::PurposeCount), {}},
+    // A special feature is nobody's purpose, and the analytics ones are all that the attribution SDK declares.
+    {"EveryPurposeNoFeature",
+     Only({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}),
+     {"firebase", "crashlytics", "gameanalytics", "appsflyer"}},
+    {"Only1And7And8And10", Only({1, 7, 8, 10}), {"firebase", "crashlytics", "gameanalytics", "appsflyer"}},
 };
 
 class ConsentAnswersTest : public BackEndsTest, public testing::WithParamInterface<std::tuple<AnswersCase, Moment>> {};

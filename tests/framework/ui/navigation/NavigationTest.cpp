@@ -1,3 +1,4 @@
+#include "engine/base/Lifetime.h"
 #include "engine/system/device/Application.h"
 #include "framework/ui/navigation/BackButtonHandler.h"
 #include "framework/ui/navigation/NavigationManager.h"
@@ -170,6 +171,17 @@ TEST_F(NavigationTest, AScreenShownInAnEarlierRunIsWarmedUpAgainInTheNext) {
     SceneObject* warmed = Scene::Current().Root().Find("[Screen] Kept");
     ASSERT_TRUE(warmed);
     EXPECT_FALSE(warmed->IsActiveSelf());
+}
+
+TEST_F(NavigationTest, AScreenEnrolsNothingOfItsOwnForTheEndOfTheRun) {
+    manager->ShowScreen(a);
+    Frames();
+    const std::size_t enrolled = Lifetime::Enrolled();
+    for (int made = 0; made < 3; ++made) {
+        ScreenData screen{"Made", BuildScreen};
+        screen.Warm();
+    }
+    EXPECT_EQ(Lifetime::Enrolled(), enrolled);
 }
 
 TEST_F(NavigationTest, EnabledViewsTickOnTheHalfSecondsOfTheWallClock) {
