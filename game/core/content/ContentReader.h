@@ -23,7 +23,7 @@ namespace ContentReader {
 inline constexpr std::size_t LongestAnswer = 60;
 /// A label or a title that long fills the screen already, and a longer one only costs time and memory to show.
 inline constexpr std::size_t LongestText = 1000;
-/// The letter slots of the main answer.
+/// The main answer is spelled in two lines of letter slots, of at most this many each.
 inline constexpr std::size_t SlotsPerLine = 12;
 
 [[nodiscard]] ContentResult<GameDataDto> ReadGameData(std::string_view json);
