@@ -13,7 +13,9 @@ namespace {
 constexpr int UsageExitCode = 2;
 
 std::string CheckWebAddress(const std::string& address) {
-    return Engine::Url::IsWeb(address) ? "" : "The address must start with http:// or https://";
+    return Engine::Url::IsWeb(address)
+               ? ""
+               : "The address must start with http:// or https:// and name a host, and a port from 1 to 65535 if any";
 }
 
 void Declare(CLI::App& parser, Options& options) {

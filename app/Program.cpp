@@ -3,6 +3,7 @@
 #include <csignal>
 #include <stdexcept>
 
+#include "app/PackCheck.h"
 #include "engine/base/Log.h"
 #include "engine/system/device/Application.h"
 #include "engine/system/net/Http.h"
@@ -19,6 +20,9 @@ Program::Program(const Options& options) {
     std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGXFSZ, SIG_IGN);
 
+    if (options.server.empty()) {
+        CheckPack(options.pack);
+    }
     if (!Folders::UseData(options.dataFolder)) {
         throw std::runtime_error(fmt::format("The game is already running on {}", options.dataFolder.string()));
     }

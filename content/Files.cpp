@@ -40,6 +40,23 @@ Engine::ValueMap ReadJsonObject(const fs::path& file) {
     return At(file.string(), [&]() -> Engine::ValueMap { return Engine::ParseJson(json).AsMap(); });
 }
 
+void RequireOutputFolder(const fs::path& source, const fs::path& output) {
+    if (fs::exists(output) && !fs::is_directory(output)) {
+        throw Error(fmt::format("{} is a file, not a folder", output.string()));
+    }
+    const fs::path sources = fs::weakly_canonical(source);
+    const fs::path made = fs::weakly_canonical(output);
+    if (std::ranges::mismatch(sources, made).in1 == sources.end()) {
+        throw Error(made == sources
+                        ? fmt::format("{} is the source folder itself", output.string())
+                        : fmt::format("{} lies inside the source folder {}", output.string(), source.string()));
+    }
+    std::error_code failure;
+    if (fs::create_directories(output, failure); failure) {
+        throw Error(fmt::format("cannot make the folder {}: {}", output.string(), failure.message()));
+    }
+}
+
 void WriteFile(const fs::path& file, std::string_view bytes) {
     fs::create_directories(file.parent_path());
     const fs::path draft = file.string() + ".tmp";

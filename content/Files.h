@@ -38,6 +38,10 @@ struct Line {
 [[nodiscard]] std::vector<Line> ReadLines(const std::filesystem::path& file);
 [[nodiscard]] Engine::ValueMap ReadJsonObject(const std::filesystem::path& file);
 
+/// Makes the folder where it is missing. Throws an `Error` when it cannot be, or when it is `source` or lies inside it,
+/// where what is made would overwrite the sources or be read as one of them.
+void RequireOutputFolder(const std::filesystem::path& source, const std::filesystem::path& output);
+
 /// Replaces the file in one step, so that an interrupted build leaves no half of one.
 void WriteFile(const std::filesystem::path& file, std::string_view bytes);
 

@@ -4,10 +4,18 @@
 
 #include <CLI/CLI.hpp>
 
+#include "content/Files.h"
 #include "content/packer/Packer.h"
 #include "content/pictures/Icons.h"
 #include "content/sounds/Synthesizer.h"
 #include "content/texts/Translations.h"
+
+namespace {
+
+/// As the game's, for a command line that cannot be read.
+constexpr int UsageExitCode = 2;
+
+} // namespace
 
 int main(int argc, char** argv) {
     using namespace Content;
@@ -27,17 +35,24 @@ int main(int argc, char** argv) {
         MakePack(source, {EmojiSet(BRINDLEMOOR_EMOJI_FILE), BRINDLEMOOR_FLAGS_DIR, Translations(BRINDLEMOOR_TEXTS_DIR)},
                  output);
     });
-    addCommand("sounds", "Synthesise the sounds")->callback([&] { MakeSounds(source, output); });
+    addCommand("sounds", "Synthesise the sounds")->callback([&] {
+        RequireOutputFolder(source, output);
+        MakeSounds(source, output);
+    });
     addCommand("icons", "Render the interface icons")->callback([&] {
+        RequireOutputFolder(source, output);
         MakeIcons(source, EmojiSet(BRINDLEMOOR_EMOJI_FILE), output);
     });
-    addCommand("texts", "Merge the interface texts")->callback([&] { Translations(source).Write(output); });
+    addCommand("texts", "Merge the interface texts")->callback([&] {
+        RequireOutputFolder(source, output);
+        Translations(source).Write(output);
+    });
 
     try {
         app.parse(argc, argv);
         return EXIT_SUCCESS;
     } catch (const CLI::ParseError& error) {
-        return app.exit(error);
+        return app.exit(error) == EXIT_SUCCESS ? EXIT_SUCCESS : UsageExitCode;
     } catch (const std::exception& error) {
         std::cerr << "error: " << error.what() << '\n';
         return EXIT_FAILURE;

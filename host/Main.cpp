@@ -6,6 +6,13 @@
 
 #include "host/Server.h"
 
+namespace {
+
+/// As the game's, for a command line that cannot be read.
+constexpr int UsageExitCode = 2;
+
+} // namespace
+
 int main(int argc, char** argv) {
     std::filesystem::path pack;
     std::filesystem::path uploads = "uploads";
@@ -31,7 +38,7 @@ int main(int argc, char** argv) {
         sigwait(&stopSignals, &received);
         return EXIT_SUCCESS;
     } catch (const CLI::ParseError& error) {
-        return app.exit(error);
+        return app.exit(error) == EXIT_SUCCESS ? EXIT_SUCCESS : UsageExitCode;
     } catch (const std::exception& error) {
         std::cerr << "error: " << error.what() << '\n';
         return EXIT_FAILURE;

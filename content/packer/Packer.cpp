@@ -9,6 +9,7 @@
 #include "content/packer/QuestionLists.h"
 #include "content/pictures/Canvas.h"
 #include "engine/base/Json.h"
+#include "engine/system/media/Texture.h"
 
 namespace Content {
 
@@ -46,6 +47,7 @@ public:
           documents(output / "ZNQ/data") {}
 
     void Run() {
+        RequireOutputFolder(source, output);
         const auto lists = QuestionLists::Read(source);
         const fs::path ownConfig = source / "remote-config.json";
         ValueMap config = fs::exists(ownConfig) ? ReadJsonObject(ownConfig) : ValueMap();
@@ -116,7 +118,13 @@ private:
             return Render(ReadFile(source / picture), DrawingFrame, background);
         }
         if (extension == ".jpg" || extension == ".png") {
-            return pictures.Add(ReadFile(source / picture), extension);
+            const std::string bytes = ReadFile(source / picture);
+            // By the game's own decoder, which also refuses a picture too large for it.
+            if (!Engine::Texture::Decode(bytes)) {
+                throw Error(
+                    fmt::format("cannot decode \"{}\": it is cut short, too large, or no JPEG or PNG", picture));
+            }
+            return pictures.Add(bytes, extension);
         }
         throw Error(fmt::format("\"{}\" is no emoji, flag, .svg, .jpg or .png", picture));
     }

@@ -16,7 +16,10 @@ namespace Text = Engine::Text;
 namespace {
 
 constexpr std::string_view QuizMark = "quiz ";
+// As the game's content reader has them, in UTF-16 units.
 constexpr std::size_t SlotsPerLine = 12;
+constexpr std::size_t LongestAnswer = 60;
+constexpr std::size_t LongestText = 1000;
 
 std::vector<std::string> SplitTrimmed(std::string_view text, char separator) {
     std::vector<std::string> pieces = Text::Split(text, separator);
@@ -43,19 +46,16 @@ void RequireTypeable(const std::string& answer) {
 
 /// The row has two lines, and the game breaks it at the space nearest to the middle.
 void RequireFitsAnswerRow(const std::string& answer) {
-    const std::string slots = Text::WithoutMarks(answer);
-    const std::size_t middle = (slots.size() + 1) / 2;
-    std::size_t split = slots.size();
-    for (std::size_t distance = 0; distance < middle && split == slots.size(); ++distance) {
-        if (slots[middle - distance] == ' ') {
-            split = middle - distance;
-        } else if (slots[middle + distance] == ' ') {
-            split = middle + distance;
-        }
-    }
-    if (split > SlotsPerLine || slots.size() > split + 1 + SlotsPerLine) {
+    if (!Text::FitsTwoLines(Text::ToUtf16(Text::WithoutMarks(answer)), SlotsPerLine)) {
         throw Error(fmt::format("\"{}\" does not fit two lines of {} letters", answer, SlotsPerLine));
     }
+}
+
+const std::string& RequireShort(const std::string& text, std::size_t longest, std::string_view what) {
+    if (Text::Length(text) > longest) {
+        throw Error(fmt::format("{} is longer than {} characters", what, longest));
+    }
+    return text;
 }
 
 void ApplyOption(Quiz& quiz, std::string_view option) {
@@ -116,7 +116,7 @@ private:
         if (fields.size() < 2) {
             throw Error("expected \"quiz id | title\"");
         }
-        Quiz quiz{.id = ClaimId(quizIds, fields[0], line), .title = fields[1]};
+        Quiz quiz{.id = ClaimId(quizIds, fields[0], line), .title = RequireShort(fields[1], LongestText, "the title")};
         std::for_each(fields.begin() + 2, fields.end(), [&](const std::string& option) { ApplyOption(quiz, option); });
         return quiz;
     }
@@ -127,9 +127,13 @@ private:
             throw Error("expected \"id | picture | label | answers\"");
         }
         const auto answers = SplitTrimmed(fields[3], ',');
-        std::ranges::for_each(answers, RequireTypeable);
+        for (const std::string& answer : answers) {
+            RequireTypeable(answer);
+            RequireShort(answer, LongestAnswer, "an answer");
+        }
         RequireFitsAnswerRow(answers.front());
-        return {ClaimId(questionIds, fields[0], line), fields[1], fields[2], answers, line.place};
+        return {ClaimId(questionIds, fields[0], line), fields[1], RequireShort(fields[2], LongestText, "the label"),
+                answers, line.place};
     }
 
     PlaceById quizIds;

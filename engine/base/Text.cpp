@@ -159,6 +159,18 @@ std::vector<std::string> Split(std::string_view text, char separator) {
     return pieces;
 }
 
+bool FitsTwoLines(std::u16string_view text, std::size_t width) {
+    const std::size_t middle = (text.size() + 1) / 2;
+    const auto distance = [middle](std::size_t at) { return at < middle ? middle - at : at - middle; };
+    std::optional<std::size_t> split;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] == u' ' && (!split || distance(at) < distance(*split))) {
+            split = at;
+        }
+    }
+    return split ? *split <= width && text.size() - *split - 1 <= width : text.size() <= width;
+}
+
 std::optional<int> ParseInt(std::string_view text) {
     return ParseNumber<int>(text);
 }

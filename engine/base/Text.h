@@ -37,6 +37,9 @@ namespace Engine::Text {
 [[nodiscard]] std::string Replace(std::string_view text, std::string_view from, std::string_view to);
 /// Keeps empty pieces, so there is always one more piece than separators.
 [[nodiscard]] std::vector<std::string> Split(std::string_view text, char separator);
+/// Whether the text fits two lines of `width` units when it breaks at the space nearest to its middle, the earlier of
+/// two as near, and loses that space.
+[[nodiscard]] bool FitsTwoLines(std::u16string_view text, std::size_t width);
 
 /// These read a whole text, with optional white space around it, whatever the culture.
 [[nodiscard]] std::optional<int> ParseInt(std::string_view text);

@@ -39,7 +39,10 @@ bool IsAbsolute(std::string_view url) {
 }
 
 bool IsWeb(std::string_view url) {
-    static const Regex web(R"(\A(?i:https?)://[^/?#:@\s\p{Cc}]\P{Cc}*+\z)");
+    // The host is a name or an IPv6 address in brackets, and a port runs from 1 to 65535.
+    static const Regex web(R"(\A(?i:https?)://(?:[^/?#@\s\p{Cc}]+@)?(?:[^/?#:@\[\]\s\p{Cc}]++|\[[0-9A-Fa-f:.]++\]))"
+                           R"((?::(?:[1-9][0-9]{0,3}|[1-5][0-9]{4}|6[0-4][0-9]{3}|65[0-4][0-9]{2}|655[0-2][0-9])"
+                           R"(|6553[0-5]))?(?:[/?#]\P{Cc}*+)?\z)");
     return web.IsMatch(url);
 }
 

@@ -12,7 +12,7 @@ namespace Engine::Url {
 
 /// Whether the text has a scheme and something after it.
 [[nodiscard]] bool IsAbsolute(std::string_view url);
-/// Whether it is an http or https address with a host and without control characters.
+/// Whether it is an http or https address with a host, a port in range where it names one, and no control characters.
 [[nodiscard]] bool IsWeb(std::string_view url);
 
 } // namespace Engine::Url

@@ -1,6 +1,7 @@
 #include "content/packer/Packer.h"
 
 #include "content/Files.h"
+#include "content/pictures/Canvas.h"
 #include "engine/base/Text.h"
 #include "tests/support/Fixtures.h"
 
@@ -88,17 +89,40 @@ TEST_F(Packer, RenamesWhatChangedAndLeavesTheRest) {
     EXPECT_TRUE(fs::exists(dot.parent_path() / "notes.txt"));
 }
 
+/// The header of a PNG that claims to be that large.
+std::string PngHeader(std::uint32_t side) {
+    std::string header("\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR", 16);
+    for (int copy = 0; copy < 2; ++copy) {
+        for (const int shift : {24, 16, 8, 0}) {
+            header += static_cast<char>(side >> shift & 0xFFU);
+        }
+    }
+    return header + std::string(5, '\0');
+}
+
 TEST_F(Packer, NamesTheLineThatItRefusesAndKeepsTheOldPack) {
-    const std::string start =
-        "quiz 1 | A\n1 | emoji:cat | ? | Hippopotamus Hippopotamus, Two lines are not enough here\n";
-    Pack(start);
+    const std::string start = "quiz 1 | A\n1 | emoji:cat | " + std::string(1000, 'x') +
+                              " | Hippopotamus Hippopotamus, Two lines are not enough here " + std::string(30, 'x') +
+                              "\n";
+    const std::string photo = Canvas(8).Jpeg();
+    WriteFile(source / "photo.png", Canvas(8).Png());
+    Pack(start + "2 | photo.png | ? | Photo");
     WriteFile(source / "broken.svg", "<svg");
+    WriteFile(source / "short.jpg", photo.substr(0, photo.size() / 2));
+    WriteFile(source / "noise.png", "\x89PNG, or so it says");
+    WriteFile(source / "huge.png", PngHeader(30'000));
 
     for (const auto& [line, reason] : std::vector<std::pair<std::string, std::string>>{
              {"2 | emoji:dog | ? | Dog", "no emoji \"dog\""},
              {"2 | flag:xx | ? | Nowhere", "xx.svg"},
              {"2 | photo.jpg | ? | Photo", "photo.jpg"},
              {"2 | broken.svg | ? | Broken", "XML"},
+             {"2 | short.jpg | ? | Short", "cannot decode \"short.jpg\""},
+             {"2 | noise.png | ? | Noise", "cannot decode \"noise.png\""},
+             {"2 | huge.png | ? | Huge", "cannot decode \"huge.png\""},
+             {"2 | emoji:cat | " + std::string(1001, 'x') + " | Cat", "the label is longer than 1000 characters"},
+             {"quiz 2 | " + std::string(1001, 'x'), "the title is longer than 1000 characters"},
+             {"2 | emoji:cat | ? | Cat, " + std::string(61, 'x'), "an answer is longer than 60 characters"},
              {"1 | emoji:cat | ? | Cat", "id 1 is taken"},
              {"quiz 1 | B", "id 1 is taken"},
              {"quiz 2 | B | starz 3", "starz"},
@@ -114,6 +138,24 @@ TEST_F(Packer, NamesTheLineThatItRefusesAndKeepsTheOldPack) {
     }
     EXPECT_THROW(Pack("quiz 1 | Empty"), Error);
     EXPECT_TRUE(fs::exists(Picture(0)));
+    EXPECT_TRUE(fs::exists(Picture(1)));
+}
+
+TEST_F(Packer, WritesOnlyIntoAFolderBesideItsSources) {
+    WriteFile(source / "worlds/default.txt", "quiz 1 | A\n1 | emoji:cat | ? | Cat");
+    WriteFile(source / "remote-config.json", R"({"QuizReward":70})");
+    WriteFile(folder.Path() / "file", "");
+    const SharedSources shared{EmojiSet(source / "icons.json"), source, Translations(source / "texts")};
+    for (const auto& [place, reason] : std::vector<std::pair<fs::path, std::string>>{
+             {source, "is the source folder itself"},
+             {source / "worlds" / ".." / "pack", "lies inside the source folder"},
+             {folder.Path() / "file", "is a file, not a folder"},
+             {folder.Path() / "file" / "pack", "cannot make the folder"},
+         }) {
+        EXPECT_THAT([&] { MakePack(source, shared, place); }, ThrowsMessage<Error>(HasSubstr(reason))) << place;
+    }
+    EXPECT_EQ(ReadFile(source / "remote-config.json"), R"({"QuizReward":70})");
+    EXPECT_FALSE(fs::exists(source / "ZNQ"));
 }
 
 TEST_F(Packer, RefusesATextThatIsRepeatedOrUntranslated) {

@@ -1,4 +1,10 @@
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/base/Json.h"
 #include "engine/system/storage/Files.h"
+#include "engine/system/storage/Folders.h"
 #include "tests/play/Process.h"
 #include "tests/support/Fixtures.h"
 
@@ -27,13 +33,70 @@ TEST_F(ProgramTest, LogsToItsDataFolderAndToTheTerminalOnlyWhenAsked) {
 }
 
 TEST_F(ProgramTest, AWrongOptionGivesTheUsage) {
-    for (const char* options :
-         {"--nonsense", "--server ftp://a", "--server http://a --content /", "--content /no/such"}) {
+    for (const char* options : {"--nonsense", "--server ftp://a", "--server http://a --content /", "--content /no/such",
+                                "--server http://[::1", "--server 'http://a b/'", "--server http://a:99999"}) {
         const Outcome outcome = RunProcess(fmt::format("brindlemoor {}{}", options, inFolder));
         EXPECT_EQ(outcome.exitCode, 2) << options;
         EXPECT_THAT(outcome.errors, HasSubstr("Usage: brindlemoor")) << options;
     }
     EXPECT_FALSE(std::filesystem::exists(folder));
+}
+
+TEST_F(ProgramTest, TheToolsGiveTheUsageForAMissingArgument) {
+    for (const char* command : {"brindlemoor-pack", "brindlemoor-pack pack .", "brindlemoor-host"}) {
+        const Outcome outcome = RunProcess(command);
+        EXPECT_EQ(outcome.exitCode, 2) << command;
+        EXPECT_THAT(outcome.errors, HasSubstr("required")) << command;
+    }
+}
+
+TEST_F(ProgramTest, APackThatCannotBePlayedIsNamedBeforeAWindowOpens) {
+    namespace fs = std::filesystem;
+    const fs::path pack = data.Path() / "pack";
+    const fs::path config = pack / "remote-config.json";
+    const auto served = [&](const char* key) {
+        const std::string url = Engine::ParseJson(Engine::Files::Read(config).value())[key].AsString();
+        return pack / url.substr(url.find('/') + 1);
+    };
+    struct Damage {
+        /// Gives the file at fault, and damages the pack.
+        std::function<fs::path()> make;
+        std::string reason;
+    };
+    const auto writing = [&](std::function<fs::path()> file, std::string json) {
+        return [file = std::move(file), json = std::move(json)] {
+            const fs::path faulty = file();
+            json.empty() ? (void)fs::remove(faulty) : Engine::Files::Write(faulty, json);
+            return faulty;
+        };
+    };
+    const auto gameData = [&] { return served("GameDataUrl"); };
+    const auto dailyData = [&] { return served("DailyDataUrl"); };
+    const auto configFile = [&] { return config; };
+    const std::vector<Damage> damages{
+        {writing(gameData, R"({"WorldById":)"), "Invalid game content: Malformed JSON"},
+        {writing(dailyData, R"({"Questions":[{"Id":1,"Answers":["A"]},{"Id":1,"Answers":["B"]}]})"),
+         "Invalid daily content: question 1: its id is taken"},
+        {writing(dailyData, ""), "is missing, and \"DailyDataUrl\" names it"},
+        {writing(configFile, R"({"GameDataUrl":"$SERVER/../pack/ZNQ/data/x.json"})"),
+         "\"GameDataUrl\" leads out of the pack"},
+        {writing(configFile, R"({"GetGameDataDtoFromRemoteConfig":"True","GameData":{}})"),
+         "\"GameData\": Invalid game content: there is no world"},
+        {writing(configFile, "{}"), "\"GameDataUrl\" is missing"},
+        {writing(configFile, "[]"), "is no JSON object"},
+        {writing(configFile, ""), "is missing"},
+    };
+    for (const auto& [make, reason] : damages) {
+        fs::remove_all(pack);
+        fs::copy(Engine::Folders::Resources() / "pack", pack, fs::copy_options::recursive);
+        const fs::path faulty = make();
+        const Outcome outcome =
+            RunProcess("env -u DISPLAY -u WAYLAND_DISPLAY brindlemoor --content " + ShellQuoted(pack) + inFolder);
+        EXPECT_EQ(outcome.exitCode, 1) << reason;
+        EXPECT_THAT(outcome.errors, MatchesRegex("brindlemoor: [^\n]*\n")) << reason;
+        EXPECT_THAT(outcome.errors, HasSubstr(faulty.string() + ": " + reason));
+        EXPECT_FALSE(fs::exists(folder));
+    }
 }
 
 TEST_F(ProgramTest, AFailureIsOneLineAndExitCode1) {

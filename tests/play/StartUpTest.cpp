@@ -240,6 +240,8 @@ TEST_F(StartUpTest, ContentThatFailsOrCannotBePlayedIsTriedAgain) {
 
 TEST_F(StartUpTest, ContentThatIsNamedNowhereIsAnError) {
     SetRemote("GameDataUrl", "");
+    // The built-in server's pack is refused before the game starts.
+    UseTestServer();
     InEarlierRun([&] {
         Launch();
         DismissError("error.GENERIC", "Invalid URL");

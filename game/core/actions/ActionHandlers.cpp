@@ -51,9 +51,15 @@ void OpenUrl(const std::string& url) {
 }
 
 void GiveSoftReward(const std::string& amount) {
-    if (const auto coins = Engine::Text::ParseInt(amount)) {
-        GameManager::CountableResourcesManager().AddSoft(*coins);
+    const auto coins = Engine::Text::ParseInt(amount);
+    if (!coins) {
+        return;
     }
+    if (*coins <= 0) {
+        Engine::Log::Warning("UserActionHandlers - GiveSoftReward() - a reward of {} coins is refused", *coins);
+        return;
+    }
+    GameManager::CountableResourcesManager().AddSoft(*coins);
 }
 
 /// A handler that hands the first parameter, if there is one, to `work` and completes at once, whatever happens.

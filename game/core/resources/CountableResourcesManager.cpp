@@ -1,5 +1,6 @@
 #include "game/core/resources/CountableResourcesManager.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/base/Saturate.h"
@@ -27,7 +28,8 @@ CountableResourcesManager::CountableResourcesManager(const GameConfig& gameConfi
             ReadOrMigrate<decltype(counterById)>(persistenceManager, oldPersistenceManager, PersistenceDataKey)) {
         counterById = std::move(*saved);
     } else {
-        counterById = {{SoftID, gameConfig.DefaultSoftAmount}, {HardID, gameConfig.DefaultHardAmount}};
+        counterById = {{SoftID, std::max(0, gameConfig.DefaultSoftAmount)},
+                       {HardID, std::max(0, gameConfig.DefaultHardAmount)}};
         Save();
         TrackCounter(SoftID);
     }
@@ -49,6 +51,11 @@ bool CountableResourcesManager::CanAfford(const CountableResourceTuple& price) c
 }
 
 void CountableResourcesManager::Add(const std::string& countableId, int amount) {
+    // A grant comes from tuning, a reminder or a link, none of which may take anything away.
+    if (amount < 0) {
+        Engine::Log::Warning("CountableResourcesManager - Add() - a grant of {} {} is refused", amount, countableId);
+        return;
+    }
     SetCounter(countableId, std::int64_t{GetCountableAmount(countableId)} + amount);
 }
 

@@ -34,7 +34,8 @@ public:
     virtual void Save() = 0;
 };
 
-/// The player's coins and other counters, saved and reported after every change. A counter saturates.
+/// The player's coins and other counters, saved and reported after every change. A counter saturates, and no grant
+/// takes it below zero.
 class CountableResourcesManager : public ICountableResourcesManager, public ISavable {
 public:
     static constexpr const char* PersistenceDataKey = "__CountableResourcesPersistenceDataKey__";
@@ -55,6 +56,7 @@ public:
     [[nodiscard]] int SoftCounter() const { return GetCountableAmount(SoftID); }
     [[nodiscard]] int HardCounter() const { return GetCountableAmount(HardID); }
 
+    /// Refuses a negative amount, with a warning.
     void Add(const std::string& countableId, int amount);
     void Add(const CountableResourceTuple& reward) override;
     void AddSoft(int amount) { Add(SoftID, amount); }

@@ -14,6 +14,12 @@ std::optional<std::uint8_t> ParseByte(std::string_view text) {
     return number && std::in_range<std::uint8_t>(*number) ? std::optional<std::uint8_t>(*number) : std::nullopt;
 }
 
+/// A price or a reward: one below zero would pay for a purchase or take coins for a gift.
+std::optional<int> ParseAmount(std::string_view text) {
+    const auto number = Text::ParseInt(text);
+    return number && *number >= 0 ? number : std::nullopt;
+}
+
 std::optional<std::vector<float>> ParseFloats(std::string_view text) {
     try {
         return Engine::FromJson<std::optional<std::vector<float>>>(text);
@@ -28,6 +34,7 @@ public:
     explicit Overrides(const RemoteConfigManager& remote) : remote(remote) {}
 
     void Plain(const std::string& key, int& field) const { Parsed(key, field, Text::ParseInt); }
+    void Amount(const std::string& key, int& field) const { Parsed(key, field, ParseAmount); }
     void Plain(const std::string& key, std::uint8_t& field) const { Parsed(key, field, ParseByte); }
     void Plain(const std::string& key, bool& field) const { Parsed(key, field, Text::ParseBool); }
     void Plain(const std::string& key, std::vector<float>& field) const { Parsed(key, field, ParseFloats); }
@@ -51,7 +58,7 @@ public:
 
     void HintCost(const std::string& key, std::vector<Zelto::HintCost>& costs, Hint hint) const {
         if (const auto entry = std::ranges::find(costs, hint, &Zelto::HintCost::Hint); entry != costs.end()) {
-            Plain(key, entry->Cost.Amount);
+            Amount(key, entry->Cost.Amount);
         } else if (!remote.GetValue(key).empty()) {
             Skip(key, "that hint is not for sale");
         }
@@ -84,14 +91,14 @@ private:
 void ApplyRemoteOverrides(GameConfig& config, const RemoteConfigManager& remote) {
     const Overrides read(remote);
 
-    read.Plain("DefaultSoftAmount", config.DefaultSoftAmount);
-    read.Plain("QuestionReward", config.GoodAnswerReward.Amount);
-    read.Plain("DailyQuestionReward", config.DailyQuestionReward.Amount);
-    read.Plain("QuizReward", config.CompletedQuizReward.Amount);
+    read.Amount("DefaultSoftAmount", config.DefaultSoftAmount);
+    read.Amount("QuestionReward", config.GoodAnswerReward.Amount);
+    read.Amount("DailyQuestionReward", config.DailyQuestionReward.Amount);
+    read.Amount("QuizReward", config.CompletedQuizReward.Amount);
     read.Plain("QuizRewardAdFactor", config.QuizRewardAdFactor);
     read.Plain("DailyRewardAdFactor", config.DailyRewardAdFactor);
     read.Plain("QuestionRewardAdFactor", config.QuestionRewardAdFactor);
-    read.Plain("WatchAdReward", config.WatchAdReward.Amount);
+    read.Amount("WatchAdReward", config.WatchAdReward.Amount);
 
     read.Plain("MaxLifeCountPerQuestion", config.LifeCountPerQuestion);
     read.Plain("MinuteCountToRefillOneLife", config.MinuteCountToRefillOneLife);
@@ -104,10 +111,10 @@ void ApplyRemoteOverrides(GameConfig& config, const RemoteConfigManager& remote)
 
     read.Plain("QuizStepRewardsPositions", config.QuizStepRewardsPositions);
     read.Plain("QuizStepRewardsAdFactor", config.QuizStepRewardsAdFactor);
-    read.Plain("QuizStepPerQuestionReward", config.QuizStepPerQuestionReward.Amount);
+    read.Amount("QuizStepPerQuestionReward", config.QuizStepPerQuestionReward.Amount);
 
     read.Plain("LifeRefillCount", config.LifeRefillCount);
-    read.Plain("LifeRefillCost", config.LifeRefillCost.Amount);
+    read.Amount("LifeRefillCost", config.LifeRefillCost.Amount);
     read.HintCost("HintLetterCost", config.HintCosts, Hint::OneLetter);
     read.Json("InitialFreeHintsOneLetter", config.InitialFreeHintsOneLetter);
 

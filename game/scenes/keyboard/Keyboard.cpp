@@ -2,6 +2,7 @@
 
 #include "framework/ui/keyboard/VKeyboardInputNavigation.h"
 #include "framework/ui/keyboard/VKeyboardTyping.h"
+#include "game/core/content/ContentReader.h"
 #include "game/scenes/keyboard/KeyboardLayouts.h"
 #include "game/scenes/kit/Kit.h"
 
@@ -84,7 +85,8 @@ void BuildKeyboard(SceneObject& root) {
     keyboard.canvas = root.Add<Canvas>(SortingOrder);
     root.Add<GraphicRaycaster>();
     keyboard.style = Style;
-    keyboard.maxChars = 60;
+    // A longer text names no answer, and would only swell the answer check's request.
+    keyboard.maxChars = static_cast<int>(ContentReader::LongestAnswer);
     keyboard.displayedTextFormatBlinkOff = "{0}<color=#FFFFFF00>|</color>";
 
     keyboard.backgroundImage = Kit::Surface(root, "Content", Style.BackgroundColor);

@@ -49,8 +49,13 @@ TEST(Url, EscapesAndUnescapes) {
 }
 
 TEST(Url, OnlyWebAddressesCountAsWeb) {
-    EXPECT_TRUE(Url::IsWeb("HTTPS://example.org/a b?c"));
-    for (const char* url : {"file:///etc/passwd", "http://", "http:///x", "http://a\nb", "-http://a", "example.org"}) {
+    for (const char* url :
+         {"HTTPS://example.org/a b?c", "http://[::1]:8080", "http://me:pw@a:65535#top", "http://a:1"}) {
+        EXPECT_TRUE(Url::IsWeb(url)) << url;
+    }
+    for (const char* url :
+         {"file:///etc/passwd", "http://", "http:///x", "http://a\nb", "-http://a", "example.org", "http://[::1",
+          "http://a b/", "http://a:99999", "http://a:65536", "http://a:0", "http://a:", "http://@a", "http://a:80x"}) {
         EXPECT_FALSE(Url::IsWeb(url)) << url;
     }
     EXPECT_TRUE(Url::IsAbsolute("brindlemoor://open"));

@@ -33,6 +33,22 @@ TEST(ContentReader, NamesThePlaceOfWhatCannotBePlayed) {
          R"(world "celeb", quiz 2: question 6)"},
         {WithMainWorld(fmt::format(R"({},{{"Id":1}})", PlayableQuiz)), "quiz 1: its id is taken"},
         {WithMainWorld(PlayableQuiz, R"(,"x/../game_global_quiz":{})"), "cannot name a folder"},
+        {WithMainWorld(R"({"Id":1,"Questions":[{"Id":5,"Answers":["Fox"]},{"Id":5,"Answers":["Owl"]}]})"),
+         "question 5: its id is taken"},
+        {WithMainWorld(PlayableQuiz, R"(,"celeb":{"Quizzes":[{"Id":2,"Questions":[{"Id":5,"Answers":["Owl"]}]}]})"),
+         R"(world "default", quiz 1: question 5: its id is taken)"},
+        {WithMainWorld(R"({"Id":1,"Questions":[{"Id":5,"Answers":["Hippopotamuses"]}]})"), "does not fit two lines"},
+        {WithMainWorld(R"({"Id":1,"Questions":[{"Id":5,"Answers":["Great white shark attacks"]}]})"),
+         "does not fit two lines of 12 letters"},
+        {WithMainWorld(
+             fmt::format(R"({{"Id":1,"Questions":[{{"Id":5,"Answers":["Fox","{}"]}}]}})", std::string(61, 'x'))),
+         "question 5 has an answer longer than 60 characters"},
+        {WithMainWorld(fmt::format(R"({{"Id":1,"Questions":[{{"Id":5,"Label":"{}","Answers":["Fox"]}}]}})",
+                                   std::string(1001, 'x'))),
+         "question 5 has a label longer than 1000 characters"},
+        {WithMainWorld(fmt::format(R"({{"Id":1,"Title":"{}","Questions":[{{"Id":5,"Answers":["Fox"]}}]}})",
+                                   std::string(1001, 'x'))),
+         "quiz 1: its title is longer than 1000 characters"},
     };
     for (const auto& [json, reason] : cases) {
         const auto result = ContentReader::ReadGameData(json);
@@ -40,6 +56,18 @@ TEST(ContentReader, NamesThePlaceOfWhatCannotBePlayed) {
         EXPECT_THAT(result.error, HasSubstr(reason));
     }
     EXPECT_THAT(ContentReader::ReadDailyData(R"({"Questions":[{"Id":9}]})").error, HasSubstr("question 9"));
+    EXPECT_THAT(
+        ContentReader::ReadDailyData(R"({"Questions":[{"Id":9,"Answers":["A"]},{"Id":9,"Answers":["B"]}]})").error,
+        HasSubstr("question 9: its id is taken"));
+}
+
+TEST(ContentReader, TakesWhatFillsTheSlotsAndTheScreen) {
+    const std::string longest(1000, 'x');
+    const auto result = ContentReader::ReadGameData(WithMainWorld(fmt::format(
+        R"({{"Id":1,"Title":"{0}","Questions":[{{"Id":5,"Label":"{0}","Answers":["Hippopotamus Hippopotamus","{1}"]}},)"
+        R"({{"Id":6,"Answers":["Crème brûlée crème"]}},{{"Id":7,"Answers":["Hippopotamus"]}}]}})",
+        longest, std::string(60, 'x'))));
+    EXPECT_TRUE(result.content) << result.error;
 }
 
 TEST(ContentReader, AcceptsEmptyPartsAndUnknownKeys) {

@@ -41,9 +41,18 @@ TEST_F(Counters, Saturate) {
     EXPECT_EQ(HeldCoins(), Limits::max());
     Manager().UseSoft(Limits::min());
     EXPECT_EQ(HeldCoins(), Limits::max());
-    Manager().AddHard(Limits::min());
-    Manager().AddHard(-1);
-    EXPECT_EQ(Manager().HardCounter(), Limits::min());
+}
+
+TEST_F(Counters, TakeNothingForAGrantBelowZero) {
+    config.DefaultHardAmount = -5;
+    Start();
+    for (const int amount : {-500, std::numeric_limits<int>::min()}) {
+        Manager().AddSoft(amount);
+        Manager().Add(Testing::Coins(amount));
+        Manager().AddHard(amount);
+    }
+    EXPECT_EQ(log.Take("is refused"), 6);
+    EXPECT_EQ(Saved(), R"({"hard":0,"soft":100})");
 }
 
 TEST_F(Counters, AreTakenOverFromTheOldStoreOnce) {

@@ -52,7 +52,8 @@ TEST_F(RemoteOverridesTest, AValueThatDoesNotFitSkipsOnlyItsOwnField) {
     config.QuestionImageUrl = "kept";
     const Talvek::RemoteConfig::ConfigValues unfit{{"DefaultSoftAmount", "1.5"},       {"QuizReward", "99999999999"},
                                                    {"MaxLifeCountPerQuestion", "256"}, {"AllowSkipQuestion", "no"},
-                                                   {"QuizStepRewardsPositions", "{}"}, {"HintLetterCost", "5"}};
+                                                   {"QuizStepRewardsPositions", "{}"}, {"HintLetterCost", "5"},
+                                                   {"QuestionReward", "-500"},         {"LifeRefillCost", "-1"}};
     auto values = unfit;
     values["QuestionImageUrl"] = "   ";
     values["CheckAdDisplayOnSwipe"] = "perhaps";
@@ -65,6 +66,8 @@ TEST_F(RemoteOverridesTest, AValueThatDoesNotFitSkipsOnlyItsOwnField) {
     log.Take("RemoteConfigManager");
     EXPECT_EQ(config.DefaultSoftAmount, 100);
     EXPECT_EQ(config.CompletedQuizReward.Amount, 50);
+    EXPECT_EQ(config.GoodAnswerReward.Amount, 10);
+    EXPECT_EQ(config.LifeRefillCost.Amount, 60);
     EXPECT_EQ(config.LifeCountPerQuestion, 5);
     EXPECT_TRUE(config.AllowSkipQuestion);
     EXPECT_TRUE(config.CheckAdDisplayOnSwipe);

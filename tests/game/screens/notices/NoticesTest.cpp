@@ -179,6 +179,10 @@ TEST_F(NoticesTest, ActionsWaitForTheHomeScreenAndThenForEachOther) {
     EXPECT_EQ(log.Take("already a handler"), 1);
     actions.SetAction("soft_reward|1");
     EXPECT_EQ(CoinsHeld(), 151);
+    actions.SetAction("soft_reward|-500");
+    actions.SetAction("soft_reward|0");
+    EXPECT_EQ(log.Take("coins is refused"), 2);
+    EXPECT_EQ(CoinsHeld(), 151);
 }
 
 TEST_F(NoticesTest, OnlyWebAddressesAreOpened) {

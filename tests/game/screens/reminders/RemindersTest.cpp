@@ -35,7 +35,10 @@ public:
         driver->Wait(1);
     }
 
-    static void HoldCoins(int amount) { GameManager::CountableResourcesManager().AddSoft(amount - CoinsHeld()); }
+    static void HoldCoins(int amount) {
+        auto& coins = GameManager::CountableResourcesManager();
+        amount < CoinsHeld() ? (void)coins.UseSoft(CoinsHeld() - amount) : coins.AddSoft(amount - CoinsHeld());
+    }
     static QuestionWithDataPtr OpenQuestion() { return GameManager::Motor().GetCurrentQuestionWithData(); }
     static QuestionPersistentData& Record() { return *OpenQuestion()->QuestionPersistentData(); }
 

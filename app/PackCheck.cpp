@@ -1,0 +1,108 @@
+#include "app/PackCheck.h"
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+#include <fmt/format.h>
+
+#include "engine/base/Json.h"
+#include "engine/base/Text.h"
+#include "engine/base/Url.h"
+#include "engine/system/storage/Files.h"
+#include "game/core/content/ContentReader.h"
+
+namespace App {
+namespace {
+
+namespace fs = std::filesystem;
+namespace ContentReader = Zelto::ContentReader;
+
+/// What the built-in server puts in place of its own address.
+constexpr std::string_view ServerMark = "$SERVER/";
+
+/// The keys that lead the game to one content, held in the remote configuration or in a file beside it.
+struct Road {
+    const char* isHeld;
+    const char* held;
+    const char* url;
+};
+
+[[noreturn]] void Refuse(const fs::path& file, std::string_view reason) {
+    throw std::runtime_error(fmt::format("{}: {}", file.string(), reason));
+}
+
+std::optional<std::string> ReadText(const fs::path& file) {
+    try {
+        return Engine::Files::Read(file);
+    } catch (const std::system_error& error) {
+        Refuse(file, fmt::format("cannot be read: {}", error.code().message()));
+    }
+}
+
+Engine::ValueMap ReadConfig(const fs::path& file) {
+    const auto json = ReadText(file);
+    if (!json) {
+        Refuse(file, "is missing, and the game takes the pack's addresses and tuning from it");
+    }
+    try {
+        return Engine::ParseJson(*json).AsMap();
+    } catch (const Engine::ValueError& error) {
+        Refuse(file, fmt::format("is no JSON object: {}", error.what()));
+    }
+}
+
+/// A value as the remote configuration hands it to the game.
+std::string TextOf(const Engine::ValueMap& config, const char* key) {
+    const auto found = config.find(key);
+    if (found == config.end()) {
+        return {};
+    }
+    return found->second.Is<std::string>() ? found->second.AsString() : Engine::WriteJson(found->second);
+}
+
+template <class Dto>
+void CheckContent(const fs::path& pack, const Engine::ValueMap& config, const Road& road,
+                  Zelto::ContentResult<Dto> (*read)(std::string_view)) {
+    const fs::path configFile = pack / "remote-config.json";
+    if (Engine::Text::ParseBool(TextOf(config, road.isHeld)).value_or(false)) {
+        if (const auto result = read(TextOf(config, road.held)); !result.content) {
+            Refuse(configFile, fmt::format("\"{}\": {}", road.held, result.error));
+        }
+        return;
+    }
+    const std::string url = TextOf(config, road.url);
+    if (!url.starts_with(ServerMark)) {
+        if (Engine::Text::IsBlank(url)) {
+            Refuse(configFile, fmt::format("\"{}\" is missing", road.url));
+        }
+        // Content on a server of its own is that server's matter.
+        return;
+    }
+    const std::string path = url.substr(ServerMark.size(), url.find_first_of("?#") - ServerMark.size());
+    const auto file = Engine::Files::Inside(pack, Engine::Url::Unescape(path));
+    if (!file) {
+        Refuse(configFile, fmt::format("\"{}\" leads out of the pack", road.url));
+    }
+    const auto json = ReadText(*file);
+    if (!json) {
+        Refuse(*file, fmt::format("is missing, and \"{}\" names it", road.url));
+    }
+    if (const auto result = read(*json); !result.content) {
+        Refuse(*file, result.error);
+    }
+}
+
+} // namespace
+
+void CheckPack(const fs::path& pack) {
+    const Engine::ValueMap config = ReadConfig(pack / "remote-config.json");
+    CheckContent(pack, config, {"GetGameDataDtoFromRemoteConfig", "GameData", "GameDataUrl"},
+                 &ContentReader::ReadGameData);
+    CheckContent(pack, config, {"GetDailyDataDtoFromRemoteConfig", "DailyData", "DailyDataUrl"},
+                 &ContentReader::ReadDailyData);
+}
+
+} // namespace App
