@@ -11,6 +11,8 @@ public:
     /// How long what came by itself stays out of reach once it has come.
     static constexpr float ArrivalSeconds = 0.6F;
 
+    TouchShield() { SetColor(Colors::Clear); }
+
     /// Raised for that much game time from now, unless it is raised for longer already.
     void RaiseFor(float seconds);
     void Lower();
