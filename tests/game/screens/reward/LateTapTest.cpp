@@ -1,3 +1,4 @@
+#include "engine/scene/Time.h"
 #include "engine/system/device/Screen.h"
 #include "tests/game/screens/reward/RewardTest.h"
 
@@ -53,6 +54,23 @@ TEST_P(LateTapTest, APopupThatComesInstead) {
     } else {
         EXPECT_THAT(OpenPopups(), ElementsAre("QuizUnlocked"));
     }
+}
+
+TEST_P(LateTapTest, AScreenThatComesInsteadTakesNoTapOnItsOwnButtonEither) {
+    SetContent({WithQuestions(1, {.Id = 1})});
+    SetRemote("QuizReward", 0);
+    SetRemote("QuizStepPerQuestionReward", 0);
+    OpenFirstQuestion();
+    Solve();
+    driver->Tap("Smiley 4");
+    const double rated = Engine::Time::Now();
+    driver->Until("[Screen] QuizCompleted");
+    const Engine::Vec2 continuePlace =
+        Engine::Screen::ToWindow(Tools::Sight().Find("Continue")->Transform().WorldRect().Center());
+    driver->Wait(GetParam().seconds - (Engine::Time::Now() - rated));
+    driver->Tap(continuePlace);
+    driver->Wait(0.5);
+    EXPECT_EQ(Tools::GameState::Read().screen, GetParam().acts ? "Home" : "QuizCompleted");
 }
 
 INSTANTIATE_TEST_SUITE_P(, LateTapTest, testing::Values(LateTap{1.2, false}, LateTap{1.5, false}, LateTap{2.2, true}),
