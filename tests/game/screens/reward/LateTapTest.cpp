@@ -20,7 +20,7 @@ struct LateTap {
     bool acts;
 };
 
-/// A smiley closes the panel by itself, and then the next question, or a popup, comes where its Continue was.
+/// A smiley closes the panel by itself, and then the next question, a popup or a screen comes where its Continue was.
 class LateTapTest : public Testing::RewardTest, public testing::WithParamInterface<LateTap> {
 public:
     /// Rates the first question, and taps the place of Continue a while later. Gives the letters that hints had
