@@ -37,8 +37,9 @@ void Declare(CLI::App& parser, Options& options) {
 } // namespace
 
 int RunWithOptions(int argc, const char* const* argv, const std::string& description,
-                   const std::function<void(const Options&)>& run) {
+                   const std::function<void(const Options&)>& run, const std::string& footer) {
     CLI::App parser(description, std::filesystem::path(argv[0]).filename());
+    parser.footer(footer);
     try {
         Options options;
         Declare(parser, options);

@@ -23,8 +23,8 @@ struct Options {
 };
 
 /// The whole of a `main`: reads the command line, calls `run` and gives the exit code. A wrong option prints the usage,
-/// and an exception from `run` one line.
+/// and an exception from `run` one line. `footer` follows the options in the help.
 [[nodiscard]] int RunWithOptions(int argc, const char* const* argv, const std::string& description,
-                                 const std::function<void(const Options&)>& run);
+                                 const std::function<void(const Options&)>& run, const std::string& footer = {});
 
 } // namespace App

@@ -11,6 +11,7 @@
 #include "engine/ui/debug/DebugConsole.h"
 #include "engine/ui/graphics/Canvas.h"
 #include "engine/ui/loop/FrameLoop.h"
+#include "engine/ui/pointer/TouchShield.h"
 #include "engine/ui/text/Label.h"
 #include "tests/support/Fixtures.h"
 #include "tools/driver/Commands.h"
@@ -82,6 +83,17 @@ TEST_F(DriverTest, ATapFailsAsItWouldForAPlayer) {
         EXPECT_EQ(FailureOf("tap " + name), fmt::format("line 1, tap {0}: \"{0}\" {1}", name, reason));
     }
     EXPECT_TRUE(clicked.empty());
+}
+
+TEST_F(DriverTest, ATapByNameWaitsOutAShieldThatATapAtAPointMeets) {
+    SceneObject& button = AddButton("Next", {0, 0});
+    auto& shield = Scene::Current().Root().AddChild("Shield").Add<TouchShield>();
+    shield.RaiseFor(1.5F);
+
+    Run("tap 200 50\nwait 0.1\ntap Next");
+
+    EXPECT_THAT(clicked, ElementsAre(&button));
+    EXPECT_FALSE(shield.IsRaised());
 }
 
 TEST_F(DriverTest, ScrollsToWhatItTaps) {

@@ -99,6 +99,14 @@ TEST_F(ProgramTest, APackThatCannotBePlayedIsNamedBeforeAWindowOpens) {
     }
 }
 
+TEST_F(ProgramTest, TheDriversHelpListsWhatAScriptMaySay) {
+    const Outcome help = RunProcess("brindlemoor-drive --help");
+    EXPECT_EQ(help.exitCode, 0);
+    for (const char* usage : {"wait S", "tap X Y", "tap NAME", "key NAME", "focus on|off", "monkey SEED N", "tree"}) {
+        EXPECT_THAT(help.output, HasSubstr("\n  " + std::string(usage) + " ")) << usage;
+    }
+}
+
 TEST_F(ProgramTest, AFailureIsOneLineAndExitCode1) {
     const std::vector<std::pair<std::string, std::string>> cases{
         {"brindlemoor --data-dir " + ShellQuoted(data.Path()), "already running"},

@@ -2,11 +2,25 @@
 
 #include <cstdlib>
 
+#include <SDL.h>
+
 #include "engine/scene/Time.h"
 #include "engine/system/storage/Folders.h"
 #include "engine/ui/loop/FrameLoop.h"
 
 namespace Testing {
+
+OffscreenVideo::OffscreenVideo() {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    available = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+}
+
+OffscreenVideo::~OffscreenVideo() {
+    if (available) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+}
 
 using namespace Engine;
 using namespace std::chrono_literals;

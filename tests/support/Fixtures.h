@@ -41,6 +41,18 @@ private:
     Engine::Log::HookHandle hook;
 };
 
+/// SDL's video on a display that shows nothing, so that the engine behaves as it does in a window, for as long as it
+/// lives. `available` is false where SDL cannot start it.
+class OffscreenVideo {
+public:
+    OffscreenVideo();
+    ~OffscreenVideo();
+    OffscreenVideo(const OffscreenVideo&) = delete;
+    OffscreenVideo& operator=(const OffscreenVideo&) = delete;
+
+    bool available = false;
+};
+
 /// The real engine without a window: an empty data folder, a watched log, an English user in UTC and a wall clock that
 /// moves only with the frames. The test is one run of the program: at its end every process-wide instance and default
 /// is as a fresh process has it, whatever the test changed.

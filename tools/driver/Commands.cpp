@@ -53,6 +53,7 @@ struct Command {
     std::string_view parameters;
     Takes takes;
     void (*run)(const Call&);
+    std::string_view does;
 };
 
 template <class T>
@@ -92,25 +93,39 @@ void Pinch(const Call& call) {
 
 /// The first row that fits a line runs it.
 const std::vector<Command> Commands{
-    {"wait", "S", Takes::Numbers, [](const Call& call) { call.driver.Wait(call.numbers[0]); }},
-    {"clock", "S", Takes::Numbers, [](const Call& call) { call.driver.Clock(call.numbers[0]); }},
-    {"until", "NAME", Takes::Text, [](const Call& call) { call.driver.Until(call.text); }},
-    {"tap", "X Y", Takes::Numbers, [](const Call& call) { call.driver.Tap(call.Point(0)); }},
-    {"tap", "NAME", Takes::Text, [](const Call& call) { call.driver.Tap(call.text); }},
-    {"drag", "X Y X Y", Takes::Numbers, [](const Call& call) { call.driver.Drag(call.Point(0), call.Point(2)); }},
-    {"pinch", "X Y FACTOR", Takes::Numbers, Pinch},
-    {"size", "W H", Takes::Numbers, [](const Call& call) { call.driver.Resize(call.Point(0)); }},
-    {"key", "NAME", Takes::Text, PressKey},
-    {"type", "TEXT", Takes::Text, [](const Call& call) { call.driver.Type(call.text); }},
-    {"focus", "on|off", Takes::Text, SetFocus},
-    {"solve", "", Takes::Text, [](const Call& call) { Solve(call.driver); }},
-    {"miss", "", Takes::Text, [](const Call& call) { Miss(call.driver); }},
-    {"play", "N", Takes::Numbers, [](const Call& call) { Play(call.driver, call.Whole(0)); }},
-    {"reach", "", Takes::Text, [](const Call& call) { Reach(call.driver); }},
-    {"monkey", "SEED N", Takes::Numbers, [](const Call& call) { Monkey(call.driver, call.Whole(0), call.Whole(1)); }},
-    {"state", "", Takes::Text, [](const Call& call) { call.answers << GameState::Read().ToJson() << '\n'; }},
-    {"shot", "FILE", Takes::Text, [](const Call& call) { call.driver.Shot(call.text); }},
-    {"tree", "", Takes::Text, [](const Call& call) { call.answers << call.driver.Tree(); }},
+    {"wait", "S", Takes::Numbers, [](const Call& call) { call.driver.Wait(call.numbers[0]); },
+     "runs S seconds of game time"},
+    {"clock", "S", Takes::Numbers, [](const Call& call) { call.driver.Clock(call.numbers[0]); },
+     "moves the wall clock alone by S seconds, as a sleep of the machine does"},
+    {"until", "NAME", Takes::Text, [](const Call& call) { call.driver.Until(call.text); },
+     "runs until NAME shows, for up to a minute"},
+    {"tap", "X Y", Takes::Numbers, [](const Call& call) { call.driver.Tap(call.Point(0)); },
+     "taps that point of the window, in pixels from its top left corner, at once"},
+    {"tap", "NAME", Takes::Text, [](const Call& call) { call.driver.Tap(call.text); },
+     "scrolls to NAME and taps it once it is at rest and within reach"},
+    {"drag", "X Y X Y", Takes::Numbers, [](const Call& call) { call.driver.Drag(call.Point(0), call.Point(2)); },
+     "drags one finger from the first point to the second"},
+    {"pinch", "X Y FACTOR", Takes::Numbers, Pinch,
+     "moves two fingers about the point until they are FACTOR times as far apart"},
+    {"size", "W H", Takes::Numbers, [](const Call& call) { call.driver.Resize(call.Point(0)); },
+     "gives the window that size in pixels"},
+    {"key", "NAME", Takes::Text, PressKey, "presses a key by its name, such as Escape (or Back), Return or Space"},
+    {"type", "TEXT", Takes::Text, [](const Call& call) { call.driver.Type(call.text); }, "types the text"},
+    {"focus", "on|off", Takes::Text, SetFocus, "gives the window the focus or takes it away"},
+    {"solve", "", Takes::Text, [](const Call& call) { Solve(call.driver); }, "answers the open question rightly"},
+    {"miss", "", Takes::Text, [](const Call& call) { Miss(call.driver); }, "answers the open question wrongly"},
+    {"play", "N", Takes::Numbers, [](const Call& call) { Play(call.driver, call.Whole(0)); },
+     "plays on until N more questions are answered rightly"},
+    {"reach", "", Takes::Text, [](const Call& call) { Reach(call.driver); },
+     "plays on until a question is open, and answers nothing"},
+    {"monkey", "SEED N", Takes::Numbers, [](const Call& call) { Monkey(call.driver, call.Whole(0), call.Whole(1)); },
+     "does N random things that a player could, drawn from SEED"},
+    {"state", "", Takes::Text, [](const Call& call) { call.answers << GameState::Read().ToJson() << '\n'; },
+     "writes the game's state as one line of JSON"},
+    {"shot", "FILE", Takes::Text, [](const Call& call) { call.driver.Shot(call.text); },
+     "writes a PNG picture of the screen"},
+    {"tree", "", Takes::Text, [](const Call& call) { call.answers << call.driver.Tree(); },
+     "writes what shows, one object a line, with its place and its text"},
 };
 
 std::vector<double> ReadNumbers(const std::string& text) {
@@ -146,6 +161,15 @@ void RunLine(Driver& driver, std::string_view line, std::ostream& answers) {
 }
 
 } // namespace
+
+std::string CommandList() {
+    std::string list = "Commands, one a line; blank lines and those that start with # are skipped:\n";
+    for (const Command& command : Commands) {
+        list += fmt::format("  {:<20}{}\n", Text::Trim(fmt::format("{} {}", command.name, command.parameters)),
+                            command.does);
+    }
+    return list;
+}
 
 void RunScript(Driver& driver, std::istream& script, std::ostream& answers) {
     int number = 0;

@@ -20,6 +20,8 @@ namespace {
 using namespace Engine;
 
 constexpr int PatienceFrames = 60;
+/// A shield goes by itself, so the frames in which one is in the way come on top of the patience, up to this many.
+constexpr int ShieldedFrames = 60;
 constexpr int MaxWheelTurns = 1000;
 constexpr int StrokeFrames = 12;
 /// In screen units.
@@ -152,9 +154,14 @@ void Driver::Shot(const std::filesystem::path& file) const {
 
 void Driver::TapFound(std::string_view name, const std::function<SceneObject*()>& find) {
     std::optional<Vec2> lastPoint;
-    for (int waited = 0, turns = 0;;) {
+    for (int waited = 0, turns = 0, shielded = 0;;) {
         const SceneObject* object = find();
         const Aim aim = object ? Sight().AimAt(*object) : Aim{.obstacle = "does not exist"};
+        if (aim.isShielded && shielded < ShieldedFrames) {
+            Frame();
+            ++shielded;
+            continue;
+        }
         const bool atRest = aim.point && lastPoint && (*aim.point - *lastPoint).Length() < RestingStep;
         if (atRest || waited == PatienceFrames) {
             if (!aim.point) {

@@ -5,6 +5,7 @@
 #include "engine/system/device/Screen.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/DrawOrder.h"
+#include "engine/ui/pointer/TouchShield.h"
 #include "engine/ui/text/Label.h"
 
 namespace Tools {
@@ -111,7 +112,9 @@ Aim Sight::AimAt(const SceneObject& object) const {
             }
         }
     }
-    return {.obstacle = ObstacleAt(area.Center(), object)};
+    const auto hits = HitTest(area.Center());
+    const bool isShielded = !hits.empty() && hits.front()->Get<TouchShield>() && !hits.front()->IsWithin(object);
+    return {.obstacle = ObstacleAt(area.Center(), object), .isShielded = isShielded};
 }
 
 std::string Sight::Tree() const {

@@ -14,6 +14,8 @@ struct Aim {
     std::optional<Engine::Vec2> point;
     /// Continues a sentence that starts with the object's name.
     std::string obstacle;
+    /// What is in the way is the shield of something that has just come, which goes by itself.
+    bool isShielded = false;
 };
 
 /// What a player sees at one moment. An object shows when a graphic on it or below it does.

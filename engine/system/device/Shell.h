@@ -12,9 +12,10 @@ void SetClipboardText(const std::string& text);
 /// Without a window, what was last set.
 [[nodiscard]] std::string ClipboardText();
 
-/// Shows an http or https address in the browser. Anything else is refused with a warning, and gives false.
+/// Shows an http or https address in the browser. Anything else is refused with a warning, and gives false, as does
+/// a window where no browser can be started.
 bool OpenUrl(const std::string& url);
-/// Raised for each address that `OpenUrl` accepts.
+/// Raised for each address that `OpenUrl` shows.
 inline Event<const std::string&> OnUrlOpened;
 
 /// Raise it to ask the desktop to bring the window to the front.

@@ -31,6 +31,7 @@ std::optional<KeyChange> keyChange;
 std::string typedText;
 Vec2 mousePosition;
 float wheel = 0;
+bool hasActed = false;
 Acceleration currentAcceleration;
 
 const Lifetime::Enrolment fresh([] {
@@ -41,6 +42,7 @@ const Lifetime::Enrolment fresh([] {
     typedText.clear();
     mousePosition = {};
     wheel = 0;
+    hasActed = false;
     currentAcceleration = {};
 });
 
@@ -125,6 +127,10 @@ const std::string& TypedText() {
     return typedText;
 }
 
+bool HasActed() {
+    return hasActed;
+}
+
 Acceleration CurrentAcceleration() {
     return currentAcceleration;
 }
@@ -185,6 +191,9 @@ void BeginFrame() {
     while (!queue.empty() && std::visit([](const auto& input) { return Take(input); }, queue.front())) {
         queue.pop_front();
     }
+    hasActed = HasKeystroke() || std::ranges::any_of(touches, [](const Touch& touch) {
+                   return touch.phase == TouchPhase::Began || !touch.IsDown();
+               });
 }
 
 } // namespace Engine::Input

@@ -41,6 +41,9 @@ void Consume(Key key);
 void ConsumeKeystroke();
 /// The character typed in this frame, or nothing.
 [[nodiscard]] const std::string& TypedText();
+/// Whether a finger came down or lifted, or a key went down or up or typed, in this frame, so that what happens in it
+/// may answer the player. A key that has been consumed still counts.
+[[nodiscard]] bool HasActed();
 
 /// Gravity and movement, in g. A desktop lies still until `SetAcceleration` says otherwise.
 struct Acceleration {

@@ -21,9 +21,17 @@ bool IsInvisible(char32_t character) {
            character == 0xFEFF;
 }
 
-bool AllowsBreakAfter(char32_t character) {
+bool IsAsciiLetter(char32_t character) {
+    return (character >= U'a' && character <= U'z') || (character >= U'A' && character <= U'Z');
+}
+
+/// An address breaks after a slash, though not between the two of "https://", and after a dot, a question mark or an
+/// ampersand that is followed by a letter.
+bool AllowsBreakBetween(char32_t character, char32_t next) {
     const bool isIdeograph = character >= 0x3040 && character <= 0x9FFF;
-    return character == U' ' || character == U'-' || character == ZeroWidthSpace || isIdeograph;
+    const bool isInAddress = (character == U'/' && next != U'/') ||
+                             ((character == U'.' || character == U'?' || character == U'&') && IsAsciiLetter(next));
+    return character == U' ' || character == U'-' || character == ZeroWidthSpace || isIdeograph || isInAddress;
 }
 
 } // namespace
@@ -146,7 +154,7 @@ Typesetter::Block Typesetter::Break(float width, float size) const {
             first = next;
             used = LineOf(first, index + 1).width;
         }
-        if (AllowsBreakAfter(cell.character)) {
+        if (AllowsBreakBetween(cell.character, index + 1 < cells.size() ? cells[index + 1].character : U' ')) {
             wordStart = index + 1;
         }
     }

@@ -4,8 +4,8 @@
 
 namespace Talvek::Utilities {
 
-void EngineUrlOpener::OpenUrl(const std::string& url) {
-    Engine::Shell::OpenUrl(url);
+bool EngineUrlOpener::OpenUrl(const std::string& url) {
+    return Engine::Shell::OpenUrl(url);
 }
 
 } // namespace Talvek::Utilities

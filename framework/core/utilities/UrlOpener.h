@@ -9,13 +9,14 @@ class IUrlOpener {
 public:
     virtual ~IUrlOpener() = default;
 
-    virtual void OpenUrl(const std::string& url) = 0;
+    /// False when the page could not be shown.
+    virtual bool OpenUrl(const std::string& url) = 0;
 };
 
 /// Hands the page to the operating system.
 class EngineUrlOpener : public IUrlOpener {
 public:
-    void OpenUrl(const std::string& url) override;
+    bool OpenUrl(const std::string& url) override;
 };
 
 } // namespace Talvek::Utilities

@@ -4,8 +4,10 @@
 #include "engine/system/device/Application.h"
 #include "engine/ui/loop/ScreenCapture.h"
 #include "framework/core/analytics/TalvekTracker.h"
+#include "framework/core/device/AndroidPlugins.h"
 #include "framework/core/utilities/UrlOpener.h"
 #include "framework/online/config/RemoteConfigManager.h"
+#include "framework/online/localization/LocalizationExtension.h"
 #include "framework/online/localization/LocalizationManager.h"
 #include "framework/ui/navigation/NavigationManager.h"
 #include "game/core/application/AppConfig.h"
@@ -64,7 +66,9 @@ Engine::Ref<ErrorPopup> ApplicationManager::DisplayErrorPopup(const std::string&
 }
 
 void ApplicationManager::GotoTheStorePage() {
-    OpenURL(AppConfig::Instance().GetStoreUrl());
+    if (const std::string url = AppConfig::Instance().GetStoreUrl(); !Engine::Text::Trim(url).empty()) {
+        OpenURL(url);
+    }
 }
 
 void ApplicationManager::OpenCguPage() {
@@ -85,7 +89,9 @@ std::string ApplicationManager::InsertUrlParams(const std::string& url) {
 }
 
 void ApplicationManager::OpenURL(const std::string& url, bool /*usewebview*/) {
-    Talvek::Utilities::EngineUrlOpener().OpenUrl(url);
+    if (!Talvek::Utilities::EngineUrlOpener().OpenUrl(url)) {
+        Talvek::Utilities::AndroidPlugins::DisplayToast(Talvek::Localization::Localize("toast.pageNotOpened", url));
+    }
 }
 
 void ApplicationManager::ShareImageAndText(std::string subject, std::string message, std::string url,

@@ -1,5 +1,6 @@
 #include "game/scenes/kit/Frames.h"
 
+#include "engine/base/Lifetime.h"
 #include "engine/system/media/Audio.h"
 #include "engine/ui/effects/Transition.h"
 #include "framework/ui/navigation/BackButtonHandler.h"
@@ -50,14 +51,23 @@ constexpr float SheetRadius = 56;
 constexpr float PopupIconSize = 210;
 constexpr float DoubleTapSeconds = 0.35F;
 
-/// The second half of a double tap on whatever opened a popup must neither close it nor press one of its buttons.
+/// Guards what `root` holds, in front of all of it. Once it has come, it takes no tap for a moment when it came by
+/// itself, and for the second half of a double tap when a tap brought it.
+TouchShield& Shield(SceneObject& root) {
+    return root.AddChild("Shield").Add<TouchShield>();
+}
+
+/// The first screen of a run replaces the loading screen, at which no tap can have been aimed.
+bool hasShownAScreen = false;
+const Lifetime::Enrolment freshScreens([] { hasShownAScreen = false; });
+
 void ShieldOnArrival(SceneObject& root, UITransition& transition) {
-    Image& shield = Surface(root, "Shield", Colors::Clear);
-    auto& pause = shield.Object().Add<Transition>();
-    pause.in.timing.duration = DoubleTapSeconds;
-    pause.in.OnStart.Connect(shield, [&shield] { shield.raycastTarget = true; });
-    pause.in.OnComplete.Connect(shield, [&shield] { shield.raycastTarget = false; });
-    transition.OnTransitionInStart.Connect(pause, &Transition::PlayIn);
+    TouchShield& shield = Shield(root);
+    transition.OnTransitionInStart.Connect(shield, [&shield] {
+        shield.RaiseFor(DoubleTapSeconds);
+        shield.BeginArrival();
+    });
+    transition.OnTransitionInComplete.Connect(shield, &TouchShield::EndArrival);
 }
 
 } // namespace
@@ -103,7 +113,23 @@ SceneObject& ScreenFrame(SceneObject& root) {
     auto& fade = page.Add<FadeTransition>();
     fade.in.timing.duration = 0.18F;
     fade.in.autoPlay = true;
+
+    TouchShield& shield = Shield(root);
+    fade.in.OnStart.Connect(shield, [&shield] {
+        // The template goes on adding to the screen after this.
+        shield.Object().SetAsLastSibling();
+        if (std::exchange(hasShownAScreen, true)) {
+            shield.BeginArrival();
+        }
+    });
+    fade.in.OnComplete.Connect(shield, &TouchShield::EndArrival);
     return page;
+}
+
+TouchShield& ScreenShield(SceneObject& root) {
+    const auto children = root.Children();
+    const auto shield = std::ranges::find(children, "Shield", &SceneObject::Name);
+    return (*shield)->Require<TouchShield>();
 }
 
 SceneObject& Header(SceneObject& page) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/pointer/TouchShield.h"
 #include "framework/ui/navigation/PopupView.h"
 #include "framework/ui/navigation/UITransition.h"
 #include "game/scenes/kit/Kit.h"
@@ -30,9 +31,11 @@ namespace Kit {
 /// Paints the sky across `root`, and stops every touch there.
 Engine::GradientFill& Sky(SceneObject& root);
 
-/// Gives a screen the sky of the current world and the back key. The content goes into the page that it returns, which
-/// fills the screen and fades in.
+/// Gives a screen the sky of the current world, the back key and a shield. The content goes into the page that it
+/// returns, which fills the screen and fades in.
 SceneObject& ScreenFrame(SceneObject& root);
+/// What keeps a screen from `ScreenFrame` out of reach for a moment after it came by itself.
+Engine::TouchShield& ScreenShield(SceneObject& root);
 /// The row along the top of a page, `Theme::HeaderHeight` high.
 SceneObject& Header(SceneObject& page);
 

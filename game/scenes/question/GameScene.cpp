@@ -79,6 +79,7 @@ Common BuildCommon(SceneObject& root, bool offersLetters) {
 
     view.questionRewardPanelTemplate = BuildQuestionRewardPanel;
     view.questionRewardPanelContainer = root.AddChild("Reward layer");
+    view.arrivalShield = Kit::ScreenShield(root);
     view.wellDoneAnimTemplate = BuildWellDone;
     view.wellDoneAnimParent = root.AddChild("Praise layer");
     AddPacingOverlay(root, view);

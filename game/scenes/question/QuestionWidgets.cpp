@@ -109,11 +109,19 @@ HintButton& Hint(SceneObject& row, QuestionView& view) {
 Button& Skip(SceneObject& row, QuestionView& view) {
     Button& button = Kit::WithClickSound(SideButton(row, "Skip", "gameScreen.skip"));
     auto& group = button.Object().Require<CanvasGroup>();
+    auto& place = button.Object().Require<LayoutElement>();
     auto& skip = button.Object().Add<QuestionSkipButton>();
     skip.questionView = view;
     skip.canvasGroupToHide = group;
-    skip.OnShow.Connect(group, [&group] { group.blocksRaycasts = true; });
-    skip.OnHide.Connect(group, [&group] { group.blocksRaycasts = false; });
+    // The row lays out the buttons that it shows, so that it has no gap where there is nothing to skip to.
+    skip.OnShow.Connect(group, [&group, &place] {
+        group.blocksRaycasts = true;
+        place.SetIgnoreLayout(false);
+    });
+    skip.OnHide.Connect(group, [&group, &place] {
+        group.blocksRaycasts = false;
+        place.SetIgnoreLayout(true);
+    });
     button.OnClick.Connect(skip, &QuestionSkipButton::Click);
     return button;
 }

@@ -107,12 +107,26 @@ void QuestionView::InitializeInterfaces() {
         applicationFocusOffToOnTs = {};
         questionStartDate = Now();
         questionAnswerView->SetHints(*questionWithData, false);
+        GuardArrival();
     }
     OnQuestionDisplayed.Raise(questionWithData);
 
     DeactivateStarCounters();
     DisplayLabel();
     questionImageLoader->SetUrl(PictureUrlOf(Question));
+}
+
+void QuestionView::GuardArrival() {
+    if (!arrivalShield) {
+        return;
+    }
+    arrivalShield->BeginArrival();
+    // The question has come once the panel that it replaces has left.
+    if (rewardPanel && rewardPanel->transition && rewardPanel->transition->IsRunning()) {
+        rewardPanel->transition->out.OnComplete.Connect(*arrivalShield, &TouchShield::EndArrival);
+    } else {
+        arrivalShield->EndArrival();
+    }
 }
 
 void QuestionView::DisplayLabel() {
@@ -245,6 +259,7 @@ Routine QuestionView::ShowRewardAfterDelay(AnswerResult result) {
 void QuestionView::ShowQuestionRewardPanel(const AnswerResult& result, bool playerJustCompletedQuestion) {
     auto& panel =
         Instantiate(questionRewardPanelTemplate, *questionRewardPanelContainer).Require<QuestionRewardPanel>();
+    rewardPanel = panel;
     if (!questionWithData->IsDaily) {
         ActivateStarCounters();
     }

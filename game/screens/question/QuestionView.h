@@ -7,6 +7,7 @@
 #include "engine/base/DateTime.h"
 #include "engine/base/Lifetime.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/pointer/TouchShield.h"
 #include "engine/ui/text/Label.h"
 #include "framework/core/images/ImageLoader.h"
 #include "framework/ui/navigation/PopupView.h"
@@ -18,6 +19,7 @@ namespace Zelto {
 
 class CountableResourceDisplayer;
 class QuestionAnswerView;
+class QuestionRewardPanel;
 class ShareButton;
 class StarCounterDisplayer;
 
@@ -69,6 +71,8 @@ public:
     Engine::Ref<ShareButton> shareButton;
     Engine::Template questionRewardPanelTemplate;
     Engine::Ref<Engine::SceneObject> questionRewardPanelContainer;
+    /// Keeps a question that came by itself out of reach for a moment once it has come.
+    Engine::Ref<Engine::TouchShield> arrivalShield;
     Engine::Template wellDoneAnimTemplate;
     Engine::Ref<Engine::SceneObject> wellDoneAnimParent;
     Engine::Ref<CountableResourceDisplayer> coinsCoutableResourceDisplayer;
@@ -91,6 +95,7 @@ private:
     void OnApplicationFocus(bool hasFocus) override;
 
     void InitializeInterfaces();
+    void GuardArrival();
     void DisplayLabel();
     Engine::Routine RevealLabel(int length, int charactersPerSecond);
     void RefreshHints();
@@ -119,6 +124,7 @@ private:
     /// The slots were filled while the motor was still checking a typed answer.
     bool isRowWaiting = false;
     RewardChain rewardChain;
+    Engine::Ref<QuestionRewardPanel> rewardPanel;
     Engine::RoutineHandle questionLabelReveal;
     Engine::Subscriptions subscriptions;
 

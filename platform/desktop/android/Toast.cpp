@@ -14,7 +14,7 @@ constexpr float SecondsShown = 3.5F;
 
 void BuildToast(Engine::SceneObject& root, std::string_view message) {
     root.SetName("Toast");
-    root.Transform().DockBottom(0, {.left = 90, .right = 90, .bottom = 220});
+    root.Transform().DockBottom(0, {.left = 90, .right = 90, .bottom = 60});
     root.Add<Engine::Canvas>(SortingOrder);
     root.Add<Engine::CanvasGroup>();
     root.Add<Engine::VerticalLayoutGroup>(
@@ -26,8 +26,10 @@ void BuildToast(Engine::SceneObject& root, std::string_view message) {
     surface.SetColor(Engine::Color::Hex(0x26262B, 0.94F));
     surface.SetCornerRadius(48);
 
-    root.AddChild("Message").Add<Engine::Label>(Engine::Label::Escape(message),
-                                                Engine::TextStyle{.size = 40, .weight = Engine::FontWeight::Medium});
+    // As on the phone, a word too long for a line, such as an address, goes on to the next rather than shrinking all.
+    root.AddChild("Message").Add<Engine::Label>(
+        Engine::Label::Escape(message),
+        Engine::TextStyle{.size = 40, .weight = Engine::FontWeight::Medium, .minScale = 1});
 }
 
 } // namespace

@@ -59,6 +59,7 @@ TEST_F(LabelTest, WidthsCountKerningSizesSpritesAndTheLongestLine) {
 
 TEST_F(LabelTest, LinesBreakBetweenWordsAndOnlyAsALastResortInsideOne) {
     const float twoWords = WidthOf("word word");
+    const float wordAndAHalf = WidthOf("word/wo");
     const std::tuple<std::string, float, int> cases[] = {
         {"word word", twoWords, 1},
         {"word word", twoWords - 1, 2},
@@ -67,6 +68,8 @@ TEST_F(LabelTest, LinesBreakBetweenWordsAndOnlyAsALastResortInsideOne) {
         {"word-word", twoWords - 5, 2},
         {"a\n\nb", twoWords, 3},
         {"wordwordword", twoWords, 2},
+        {"word/word/word", wordAndAHalf, 3},
+        {"word.word?word&word", wordAndAHalf, 4},
         {"abc", 0, 3},
     };
     for (const auto& [text, width, lines] : cases) {

@@ -92,7 +92,7 @@ TEST_F(NoticesTest, TheTermsLinkToTheirPageAndAreAcceptedOnlyByYes) {
     const auto popup = Create<CguPopup>();
     popup->Show();
     driver->Press(Key::Escape);
-    driver->Wait(0.5);
+    driver->Wait(1);
 
     const Engine::Label& text = *popup->contentLabel();
     const Engine::Rect area = text.Transform().WorldRect();

@@ -1,6 +1,7 @@
 #include "engine/system/device/Application.h"
 #include "engine/system/device/Shell.h"
 #include "engine/system/media/Audio.h"
+#include "game/core/application/AppConfig.h"
 #include "tests/support/game/GameTest.h"
 
 namespace Zelto {
@@ -71,6 +72,29 @@ TEST_F(SettingsTest, EveryLineLeadsSomewhereAndBack) {
         EXPECT_FALSE(driver->Shows(view)) << view;
         EXPECT_THAT(OpenPopups(), ElementsAre("Settings")) << view;
     }
+}
+
+TEST_F(SettingsTest, WhereNoBrowserCanStartAToastGivesTheAddressOfEachPage) {
+    SetRemote("privacy_policy_url", "https://example.com/privacy");
+    SetRemote("cgu_url", "https://example.com/terms");
+    const Testing::OffscreenVideo video;
+    if (!video.available) {
+        GTEST_SKIP() << "SDL has no offscreen video here";
+    }
+    const TemporaryFolder emptyPath;
+    setenv("PATH", emptyPath.Path().c_str(), 1);
+    Start();
+    driver->Tap("Settings");
+
+    const std::string said = "The page could not be opened. Its address is ";
+    driver->Tap("Privacy");
+    EXPECT_EQ(TextOf("Toast"), said + "https://example.com/privacy");
+    driver->Tap("Terms");
+    EXPECT_EQ(TextOf("Toast"), said + "https://example.com/terms");
+    driver->Tap("Rate");
+    driver->Tap("Yes");
+    EXPECT_EQ(TextOf("Toast"), said + Zelto::AppConfig::Instance().GetStoreUrl());
+    EXPECT_EQ(log.Take("Cannot open"), 3);
 }
 
 } // namespace

@@ -128,6 +128,9 @@ TEST_F(QuestionViewTest, SkipsOnceThePlayerConfirmsAndKeepsTheirRating) {
     Continue();
     EXPECT_EQ(State().question, 100);
     EXPECT_FALSE(driver->Shows("Skip")) << "The last open question has nothing to skip to.";
+    const auto rectOf = [](std::string_view name) { return Tools::Sight().Find(name)->Transform().WorldRect(); };
+    EXPECT_NEAR(rectOf("Type").min.x - rectOf("Actions").min.x, rectOf("Actions").Max().x - rectOf("Hint").Max().x, 1)
+        << "The row lays out the buttons that it shows.";
 }
 
 TEST_F(QuestionViewTest, ALateReplyLeavesTheQuestionAfterASkipAlone) {
