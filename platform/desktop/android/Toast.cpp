@@ -1,5 +1,6 @@
 #include "platform/desktop/android/Toast.h"
 
+#include "engine/base/Lifetime.h"
 #include "engine/scene/animation/Tween.h"
 #include "engine/ui/graphics/Canvas.h"
 #include "engine/ui/graphics/Image.h"
@@ -11,6 +12,10 @@ namespace {
 
 constexpr int SortingOrder = 40'000;
 constexpr float SecondsShown = 3.5F;
+
+/// The toast on the screen, which a newer one replaces.
+Engine::Ref<Engine::SceneObject> showing;
+const Engine::Lifetime::Enrolment fresh([] { showing = {}; });
 
 void BuildToast(Engine::SceneObject& root, std::string_view message) {
     root.SetName("Toast");
@@ -35,7 +40,6 @@ void BuildToast(Engine::SceneObject& root, std::string_view message) {
 } // namespace
 
 void Toast::Show(std::string_view message) {
-    static Engine::Ref<Engine::SceneObject> showing;
     if (showing) {
         showing->Destroy();
     }
