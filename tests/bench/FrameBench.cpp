@@ -1,6 +1,8 @@
 #include <array>
 #include <ctime>
 
+#include <SDL.h>
+
 #include "engine/scene/Time.h"
 #include "engine/system/device/Application.h"
 #include "engine/ui/controls/ScrollView.h"
@@ -94,6 +96,13 @@ Comparison SlidingAgainstBareLoop(SceneObject& object) {
         [&] { return MillisecondsEach(Frames, [&] { bare.Frame(); }); });
 }
 
+/// The same without a graphics card, as on a machine without an accelerated driver: the game draws through
+/// `Rasterize`, and the bare loop through SDL's own fallback.
+Comparison InSoftwareSlidingAgainstBareLoop(SceneObject& object) {
+    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_OVERRIDE);
+    return SlidingAgainstBareLoop(object);
+}
+
 /// The processor time that a second takes in the program's own loop: left alone, and then with the object sliding.
 Comparison StillAgainstSliding(SceneObject& object) {
     enum Phase { WarmingUp, Still, Sliding, Over };
@@ -168,6 +177,8 @@ std::vector<Target> FrameTargets() {
     const std::vector<std::string> toQuestion{"Quiz 1", "Question 1"};
     return {{"frame/300-objects", 1.3, OnBoard(SlidingAgainstBareLoop)},
             {"frame/question", 1.3, OnScreen(SlidingAgainstBareLoop, toQuestion)},
+            {"frame/300-objects/software", 1.3, OnBoard(InSoftwareSlidingAgainstBareLoop)},
+            {"frame/question/software", 1.3, OnScreen(InSoftwareSlidingAgainstBareLoop, toQuestion)},
             {"frame/scrolling", 1.2, LongListAgainstShortOne},
             {"still/300-objects", 0.05, OnBoard(StillAgainstSliding)},
             {"still/home", 0.05, OnScreen(StillAgainstSliding, {})},

@@ -78,14 +78,14 @@ void Blend(std::uint8_t* pixel, Color color) {
 
 class Target {
 public:
-    Target(int width, int height) : width(width), height(height) {
+    explicit Target(const PixelRows& rows)
+        : width(rows.width), height(rows.height), pitch(rows.pitch), pixels(rows.bytes) {
         const PackedColor background = Pack(DrawList::Background);
-        std::vector<std::uint8_t> row;
-        for (int column = 0; column < width; ++column) {
-            row.insert(row.end(), background.begin(), background.end());
-        }
-        for (int count = 0; count < height; ++count) {
-            pixels.insert(pixels.end(), row.begin(), row.end());
+        for (int row = 0; row < height; ++row) {
+            std::uint8_t* line = Line(row);
+            for (std::ptrdiff_t column = 0; column < width; ++column) {
+                std::ranges::copy(background, line + column * 4);
+            }
         }
     }
 
@@ -111,7 +111,7 @@ public:
             const Vec2 offset = Vec2(static_cast<float>(first) + 0.5F, y) - a.position;
             Color color = colors.At(offset);
             Vec2 uv = uvs.At(offset);
-            std::uint8_t* line = pixels.data() + static_cast<std::ptrdiff_t>(row) * width * 4;
+            std::uint8_t* line = Line(row);
             for (std::ptrdiff_t column = first; column < end; ++column) {
                 Blend(line + column * 4, texture ? color * Sample(*texture, uv) : color);
                 color = color + colors.perColumn;
@@ -120,25 +120,33 @@ public:
         }
     }
 
-    [[nodiscard]] TexturePtr Finish() && { return std::make_shared<Texture>(width, height, std::move(pixels)); }
-
 private:
+    [[nodiscard]] std::uint8_t* Line(int row) const { return pixels.data() + static_cast<std::ptrdiff_t>(row) * pitch; }
+
     int width;
     int height;
-    std::vector<std::uint8_t> pixels;
+    int pitch;
+    std::span<std::uint8_t> pixels;
 };
 
 } // namespace
 
-TexturePtr Rasterize(const DrawList& list, Vec2 size) {
-    Target target(std::max(static_cast<int>(size.x), 1), std::max(static_cast<int>(size.y), 1));
+void Rasterize(const DrawList& list, const PixelRows& target) {
+    Target drawn(target);
     for (const DrawList::Batch& batch : list.Batches()) {
         const auto vertices = list.Vertices(batch);
         for (std::size_t first = 0; first < vertices.size(); first += 3) {
-            target.Draw({vertices[first], vertices[first + 1], vertices[first + 2]}, batch.state);
+            drawn.Draw({vertices[first], vertices[first + 1], vertices[first + 2]}, batch.state);
         }
     }
-    return std::move(target).Finish();
+}
+
+TexturePtr Rasterize(const DrawList& list, Vec2 size) {
+    const int width = std::max(static_cast<int>(size.x), 1);
+    const int height = std::max(static_cast<int>(size.y), 1);
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4);
+    Rasterize(list, {.bytes = pixels, .width = width, .height = height, .pitch = width * 4});
+    return std::make_shared<Texture>(width, height, std::move(pixels));
 }
 
 } // namespace Engine

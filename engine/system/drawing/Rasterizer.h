@@ -1,10 +1,25 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
+
 #include "engine/system/drawing/DrawList.h"
 
 namespace Engine {
 
-/// Draws a list into an opaque picture of `size` pixels by a graphics card's rules, with no card and no display.
+/// Memory that belongs to someone else, to draw in: `height` rows of `pitch` bytes, four bytes (red, green, blue and
+/// alpha) to each of the `width` pixels of a row.
+struct PixelRows {
+    std::span<std::uint8_t> bytes;
+    int width = 0;
+    int height = 0;
+    int pitch = 0;
+};
+
+/// Draws a list over the whole of `target`, opaque, by a graphics card's rules, with no card and no display.
+void Rasterize(const DrawList& list, const PixelRows& target);
+
+/// The same, into a picture of its own of `size` pixels.
 [[nodiscard]] TexturePtr Rasterize(const DrawList& list, Vec2 size);
 
 } // namespace Engine

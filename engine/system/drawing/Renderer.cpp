@@ -54,6 +54,14 @@ PixelBox Overlap(const PixelBox& one, const PixelBox& other) {
             .bottom = std::min(one.bottom, other.bottom)};
 }
 
+/// Whether `texture` is there and has `size`.
+bool HasSize(SDL_Texture* texture, Vec2 size) {
+    int width = 0;
+    int height = 0;
+    return texture && SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) == 0 &&
+           static_cast<float>(width) == size.x && static_cast<float>(height) == size.y;
+}
+
 bool IsEmpty(const PixelBox& box) {
     return box.left >= box.right || box.top >= box.bottom;
 }
@@ -94,8 +102,7 @@ void Renderer::Present(const DrawList& list) {
     if (accelerated) {
         Draw(list);
     } else {
-        // SDL's own fallback rounds vertices to whole pixels and does not filter, which ruins edges and text.
-        SDL_RenderCopy(device.get(), Send(*Rasterize(list, OutputSize())).get(), nullptr, nullptr);
+        DrawInMemory(list);
     }
     SDL_RenderPresent(device.get());
     uploads.EndFrame();
@@ -106,6 +113,7 @@ void Renderer::Forget(bool everyTexture) {
     keptIsCurrent = false;
     if (everyTexture) {
         kept.reset();
+        canvas.reset();
         uploads.Clear();
     }
 }
@@ -142,6 +150,29 @@ void Renderer::Draw(const DrawList& list) {
     SDL_RenderCopyEx(device.get(), kept.get(), nullptr, nullptr, 0, nullptr,
                      flipsTargets ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
     Redraw(list, *area);
+}
+
+// SDL's own fallback rounds vertices to whole pixels and does not filter, which ruins edges and text. The frame is
+// drawn straight into a texture of the window's size that lasts from frame to frame: one made for each frame would
+// have its megabytes mapped, touched page by page and handed back to the system every time.
+void Renderer::DrawInMemory(const DrawList& list) {
+    const Vec2 size = OutputSize();
+    const int width = static_cast<int>(size.x);
+    const int height = static_cast<int>(size.y);
+    if (!HasSize(canvas.get(), size)) {
+        canvas.reset(
+            SDL_CreateTexture(device.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, width, height));
+        SDL_SetTextureBlendMode(canvas.get(), SDL_BLENDMODE_NONE);
+    }
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!canvas || SDL_LockTexture(canvas.get(), nullptr, &pixels, &pitch) != 0) {
+        return;
+    }
+    const std::span bytes(static_cast<std::uint8_t*>(pixels), static_cast<std::size_t>(pitch) * height);
+    Rasterize(list, {.bytes = bytes, .width = width, .height = height, .pitch = pitch});
+    SDL_UnlockTexture(canvas.get());
+    SDL_RenderCopy(device.get(), canvas.get(), nullptr, nullptr);
 }
 
 void Renderer::Redraw(const DrawList& list, const PixelBox& area) {
@@ -201,16 +232,12 @@ void Renderer::Clear() {
 }
 
 bool Renderer::Keep(Vec2 size) {
-    const int width = static_cast<int>(size.x);
-    const int height = static_cast<int>(size.y);
-    int keptWidth = 0;
-    int keptHeight = 0;
-    if (kept && SDL_QueryTexture(kept.get(), nullptr, nullptr, &keptWidth, &keptHeight) == 0 && keptWidth == width &&
-        keptHeight == height) {
+    if (HasSize(kept.get(), size)) {
         return true;
     }
     keptIsCurrent = false;
-    kept.reset(SDL_CreateTexture(device.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height));
+    kept.reset(SDL_CreateTexture(device.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                 static_cast<int>(size.x), static_cast<int>(size.y)));
     if (kept) {
         SDL_SetTextureBlendMode(kept.get(), SDL_BLENDMODE_NONE);
         SDL_SetTextureScaleMode(kept.get(), SDL_ScaleModeNearest);

@@ -31,6 +31,8 @@ private:
 
     [[nodiscard]] Upload Send(const Texture& texture) const;
     void Draw(const DrawList& list);
+    /// Draws through `Rasterize`, for a driver without a graphics card.
+    void DrawInMemory(const DrawList& list);
     /// Draws the part of `list` that lies within `area` over what the window holds.
     void Redraw(const DrawList& list, const PixelBox& area);
     /// Draws all of `list` into `target`, the window itself when that is null.
@@ -53,6 +55,8 @@ private:
     DrawList recorded;
     Upload kept;
     bool keptIsCurrent = false;
+    /// What `DrawInMemory` draws in, of the window's size.
+    Upload canvas;
 };
 
 } // namespace Engine

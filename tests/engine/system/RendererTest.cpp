@@ -1,5 +1,7 @@
 #include "engine/system/drawing/Renderer.h"
 
+#include <cstring>
+
 #include <SDL.h>
 #include <SDL_opengl.h>
 
@@ -9,6 +11,7 @@
 
 #include "engine/system/device/Screen.h"
 #include "engine/system/device/Window.h"
+#include "engine/system/drawing/Rasterizer.h"
 #include "tests/support/Fixtures.h"
 
 namespace Engine {
@@ -95,6 +98,7 @@ protected:
         }
         SDL_ResetHint(SDL_HINT_VIDEODRIVER);
         SDL_ResetHint(SDL_HINT_RENDER_VSYNC);
+        SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
     }
 
     /// Why the renderer would not reach OpenGL here, if it would not.
@@ -197,6 +201,32 @@ TEST_F(RendererTest, AFrameDrawnOverTheKeptOneShowsWhatAWholeDrawShows) {
             each.steps[step](look);
             show();
         }
+    }
+}
+
+TEST_F(RendererTest, WithoutACardTheWindowShowsWhatRasterizeDraws) {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    const Handle window = OpenWindow();
+    if (!window) {
+        GTEST_SKIP() << "There is no offscreen window: " << SDL_GetError();
+    }
+    Renderer renderer(*window);
+    SDL_RendererInfo info{};
+    ASSERT_EQ(SDL_GetRendererInfo(SDL_GetRenderer(window.get()), &info), 0);
+    ASSERT_EQ(info.flags & SDL_RENDERER_ACCELERATED, 0U) << info.name;
+
+    // What was drawn at one size must not be stretched over the window at the next.
+    for (const Vec2 size : {FirstSize, Vec2{240, 420}, Vec2{300, 500}, FirstSize}) {
+        SCOPED_TRACE(fmt::format("{} by {}", size.x, size.y));
+        SDL_SetWindowSize(window.get(), static_cast<int>(size.x), static_cast<int>(size.y));
+        ASSERT_EQ(renderer.OutputSize(), size);
+        const DrawList list = Paint({.size = size, .picture = Checks(200)});
+        renderer.Present(list);
+
+        const TexturePtr drawn = Rasterize(list, size);
+        std::vector<std::uint32_t> expected(drawn->Pixels().size() / 4);
+        std::memcpy(expected.data(), drawn->Pixels().data(), drawn->Pixels().size());
+        EXPECT_EQ(Differing(Shown(*window), expected), 0);
     }
 }
 
