@@ -75,6 +75,7 @@ void ImageLoaderManager::Unregister(const std::string& url, bool isLoadedPermane
     if (count != activeHashCountByHash.end() && --count->second <= 0) {
         activeHashCountByHash.erase(count);
         Release(known->second);
+        ForgetAwaited(url);
     }
     // The loader has let go of its picture, which may be shown by nothing now.
     TrimSoon();
@@ -99,7 +100,10 @@ void ImageLoaderManager::CheckDequeue() {
         const ImageLoadingData item = std::move(imagesQueue.front());
         imagesQueue.pop_front();
         ++currentImageLoadCount;
-        if (!activeHashCountByHash.contains(item.Hash) || LoadFromCache(item)) {
+        if (!activeHashCountByHash.contains(item.Hash)) {
+            --currentImageLoadCount;
+            ForgetAwaited(item.Url);
+        } else if (LoadFromCache(item)) {
             --currentImageLoadCount;
         } else {
             Download(item);
@@ -177,7 +181,7 @@ void ImageLoaderManager::OnTextureDownloaded(const ImageLoadingData& item, const
     if (sprite) {
         Announce(item.Url, sprite);
     } else {
-        OnError.Raise(item.Url);
+        AnnounceFailure(item.Url);
     }
 }
 
@@ -203,8 +207,27 @@ Engine::Sprite ImageLoaderManager::Keep(const ImageLoadingData& item, CachedSpri
 
 /// The images that take the picture let go of the ones that they showed, which may be shown by nothing now.
 void ImageLoaderManager::Announce(const std::string& url, const Engine::Sprite& sprite) {
+    // Taken out first, so that a loader that asks again while it is told waits for the next picture.
+    const auto awaited = loadAwaitedByUrl.extract(url);
+    failureAwaitedByUrl.erase(url);
+    if (awaited) {
+        awaited.mapped().Raise(sprite);
+    }
     OnLoaded.Raise(url, sprite);
     TrimSoon();
+}
+
+void ImageLoaderManager::AnnounceFailure(const std::string& url) {
+    if (const auto awaited = failureAwaitedByUrl.extract(url)) {
+        awaited.mapped().Raise();
+    }
+    OnError.Raise(url);
+}
+
+/// Once no loader is registered for the URL.
+void ImageLoaderManager::ForgetAwaited(const std::string& url) {
+    loadAwaitedByUrl.erase(url);
+    failureAwaitedByUrl.erase(url);
 }
 
 // At the start of the next frame, when the objects destroyed in this one have gone with their images, and once for

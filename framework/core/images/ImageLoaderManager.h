@@ -48,6 +48,17 @@ public:
     void LoadImage(const std::string& url, Engine::TimeSpan cacheDuration, bool isLoadedPermanently,
                    const std::string& permanentNamespace);
 
+    /// What the loaders that wait for the picture of one URL hear. A picture that arrives tells those that wait by
+    /// then and lets them go, so that one in memory tells only the loader that asks for it again. A failure tells them
+    /// once, and they wait on for the picture.
+    struct Awaited {
+        Engine::Event<const Engine::Sprite&>& OnLoaded;
+        Engine::Event<>& OnError;
+    };
+    /// Subscribe before `LoadImage`, which may end at once.
+    Awaited Await(const std::string& url) { return {loadAwaitedByUrl[url], failureAwaitedByUrl[url]}; }
+
+    /// Every picture that is loaded or fails, whoever waits for it.
     Engine::Event<const std::string&, const Engine::Sprite&> OnLoaded;
     Engine::Event<const std::string&> OnError;
 
@@ -79,6 +90,8 @@ private:
     bool WriteToDisk(const std::string& hash, const CachedSprite& cached);
     Engine::Sprite Keep(const ImageLoadingData& item, CachedSprite cached, std::string_view origin);
     void Announce(const std::string& url, const Engine::Sprite& sprite);
+    void AnnounceFailure(const std::string& url);
+    void ForgetAwaited(const std::string& url);
     void TrimSoon();
     void TrimIdleSprites();
     bool CanGiveWay(const std::string& hash, CachedSprite& cached);
@@ -92,6 +105,8 @@ private:
     std::set<std::string> isLoading;
     std::map<std::string, int> activeHashCountByHash;
     std::map<std::string, std::string> hashByUrl;
+    std::map<std::string, Engine::Event<const Engine::Sprite&>> loadAwaitedByUrl;
+    std::map<std::string, Engine::Event<>> failureAwaitedByUrl;
     std::deque<ImageLoadingData> imagesQueue;
     int currentImageLoadCount = 0;
     std::uint64_t uses = 0;

@@ -98,6 +98,36 @@ TEST_F(ImageLoaderTest, LoadersOfOneUrlShareADownloadAndTheLastOneFreesIt) {
     EXPECT_TRUE(texture.expired());
 }
 
+TEST_F(ImageLoaderTest, APictureInMemoryTellsOnlyTheLoaderThatAsksForIt) {
+    int told = 0;
+    Show("/a", [&](ImageLoader& loader) { loader.OnLoaded.Connect([&] { ++told; }); });
+    Frames(3);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_THAT(Origin(Show("/a")), HasSubstr("[WebRequest]_"));
+        Show("/b");
+    }
+    Frames(3);
+
+    EXPECT_EQ(told, 1);
+}
+
+TEST_F(ImageLoaderTest, ALoaderIsToldOfAFailureOnceAndShowsThePictureThatALaterLoadBrings) {
+    server.On("/a", {.status = 404});
+    int errors = 0;
+    auto& failed = Show("/a", [&](ImageLoader& loader) { loader.OnError.Connect([&] { ++errors; }); });
+    Frames(3);
+    Show("/a");
+    Frames(3);
+    server.On("/a", {.body = png, .contentType = "image/png"});
+    const auto& later = Show("/a");
+    Frames(3);
+
+    EXPECT_EQ(errors, 1);
+    EXPECT_EQ(log.Take("responseCode=404"), 2);
+    EXPECT_EQ(failed.Source()->Sprite(), later.Source()->Sprite());
+    EXPECT_THAT(Origin(failed), HasSubstr("[WebRequest]_"));
+}
+
 TEST_F(ImageLoaderTest, APermanentPictureOutlivesItsLoaders) {
     auto& loader = Show("/a", [](ImageLoader& each) { each.IsLoadedPermanently = true; });
     Frames(3);
