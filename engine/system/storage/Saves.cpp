@@ -310,9 +310,13 @@ void Remove(const fs::path& file) {
 }
 
 void Retry() {
-    if (TryAll()) {
-        OnDiskFull.Raise();
-        TryAll();
+    bool isDiskFull = TryAll();
+    for (const Event<>* makeRoom : {&OnDiskFull, &OnDiskStillFull}) {
+        if (!isDiskFull) {
+            break;
+        }
+        makeRoom->Raise();
+        isDiskFull = TryAll();
     }
     // Once for each file, however often it is tried.
     Queue& queue = Saves();

@@ -201,6 +201,9 @@ Engine::Sprite ImageLoaderManager::Keep(const ImageLoadingData& item, CachedSpri
     TrimIdleSprites();
     cached.sprite.texture->SetName(std::string(origin) + item.Url);
     cached.lastUse = ++uses;
+    if (item.IsLoadedPermanently) {
+        onlyOnDisk.erase({item.PermanentNamespace, item.Hash});
+    }
     SpritesByHash& cache = item.IsLoadedPermanently ? permanentSpritesByNameSpace[item.PermanentNamespace] : sprites;
     return (cache[item.Hash] = std::move(cached)).sprite;
 }
@@ -247,32 +250,36 @@ void ImageLoaderManager::TrimIdleSprites() {
         SpritesByHash* cache;
         SpritesByHash::iterator entry;
         std::int64_t bytes;
-        bool isPermanent;
+        /// Null for a picture that is not permanent.
+        const std::string* space;
     };
     std::vector<Idle> idle;
     std::int64_t idleBytes = 0;
-    const auto collect = [&](SpritesByHash& cache, bool isPermanent) {
+    const auto collect = [&](SpritesByHash& cache, const std::string* space) {
         for (auto entry = cache.begin(); entry != cache.end(); ++entry) {
             if (const Engine::TexturePtr& texture = entry->second.sprite.texture; texture.use_count() == 1) {
                 const auto bytes = static_cast<std::int64_t>(texture->Bytes());
-                idle.push_back({&cache, entry, bytes, isPermanent});
+                idle.push_back({&cache, entry, bytes, space});
                 idleBytes += bytes;
             }
         }
     };
-    collect(sprites, false);
+    collect(sprites, nullptr);
     for (auto& [space, cache] : permanentSpritesByNameSpace) {
-        collect(cache, true);
+        collect(cache, &space);
     }
     if (idleBytes <= IdleBytesBudget) {
         return;
     }
     std::ranges::sort(idle, {}, [](const Idle& each) { return each.entry->second.lastUse; });
-    for (const auto& [cache, entry, bytes, isPermanent] : idle) {
+    for (const auto& [cache, entry, bytes, space] : idle) {
         if (idleBytes <= IdleBytesBudget) {
             break;
         }
-        if (!isPermanent || CanGiveWay(entry->first, entry->second)) {
+        if (!space || CanGiveWay(entry->first, entry->second)) {
+            if (space) {
+                onlyOnDisk.emplace(*space, entry->first);
+            }
             idleBytes -= bytes;
             cache->erase(entry);
         }
@@ -288,6 +295,32 @@ bool ImageLoaderManager::CanGiveWay(const std::string& hash, CachedSprite& cache
     // written tells that the disk takes pictures again.
     cached.isOnDisk = isDiskWritable && WriteToDisk(hash, cached);
     return cached.isOnDisk;
+}
+
+void ImageLoaderManager::ClearDiskCache() {
+    std::set<std::string> kept;
+    for (const auto& [space, hash] : onlyOnDisk) {
+        kept.insert(hash);
+    }
+    ClearDiskBut(kept);
+}
+
+void ImageLoaderManager::ClearOnlyCopies() {
+    if (!onlyOnDisk.empty()) {
+        Engine::Log::Info("ImageLoaderManager - {} permanent pictures out of memory give way on the disk too, and will "
+                          "be downloaded when they are asked for again",
+                          onlyOnDisk.size());
+    }
+    onlyOnDisk.clear();
+    ClearDiskBut({});
+}
+
+void ImageLoaderManager::ClearDiskBut(const std::set<std::string>& kept) {
+    try {
+        diskCache->ClearAllBut(kept);
+    } catch (const std::exception& error) {
+        Engine::Log::Warning("ImageLoaderManager - The disk cache cannot be cleared: {}", error.what());
+    }
 }
 
 bool ImageLoaderManager::IsStillOnDisk(const std::string& hash) const {

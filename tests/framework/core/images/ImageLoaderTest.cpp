@@ -239,6 +239,60 @@ TEST_F(ImageLoaderTest, APermanentPictureGivesWayOnlyToAWholeCopyOnTheDisk) {
     }
 }
 
+TEST_F(ImageLoaderTest, ClearingTheDiskTakesTheOnlyCopiesOfPermanentPicturesLast) {
+    const std::vector<std::string> previews = ServeLarge(3);
+    const auto showPreviews = [&] {
+        std::vector<ImageLoader*> screen;
+        for (const std::string& path : previews) {
+            screen.push_back(&Show(path, Permanent));
+        }
+        Frames(3);
+        return screen;
+    };
+    const auto leave = [](const std::vector<ImageLoader*>& screen) {
+        for (ImageLoader* loader : screen) {
+            loader->Object().Destroy();
+        }
+        Frames();
+    };
+    // Those that the index lists for the next run.
+    const auto copies = [&] {
+        const std::string index = Files::Read(folder / "all_data.json").value_or("");
+        return std::ranges::count_if(previews, [&](const std::string& path) {
+            const bool isListed = index.find(Hash(path)) != std::string::npos;
+            EXPECT_EQ(std::filesystem::exists(folder / (Hash(path) + ".png")), isListed) << path;
+            return isListed;
+        });
+    };
+    leave(showPreviews());
+    Show("/a");
+    Frames(3);
+
+    auto& manager = *ImageLoaderManager::Instance();
+    manager.ClearDiskCache();
+    EXPECT_EQ(copies(), 2) << "of the two previews that have left memory";
+    EXPECT_FALSE(std::filesystem::exists(folder / (Hash("/a") + ".png")));
+    for (const std::string& path : previews) {
+        server.On(path, {.status = 404});
+    }
+    const std::vector<ImageLoader*> offline = showPreviews();
+    for (const ImageLoader* loader : offline) {
+        EXPECT_THAT(Origin(*loader), HasSubstr(loader->url));
+    }
+    EXPECT_EQ(log.Take("WebRequest failure"), 0);
+
+    leave(offline);
+    manager.ClearOnlyCopies();
+    EXPECT_EQ(copies(), 0);
+    ServeLarge(3);
+    const std::size_t requests = server.Requests().size();
+    const std::vector<ImageLoader*> online = showPreviews();
+    EXPECT_EQ(server.Requests().size(), requests + 2) << "for the two that had left memory";
+    for (const ImageLoader* loader : online) {
+        EXPECT_THAT(Origin(*loader), HasSubstr(loader->url));
+    }
+}
+
 TEST_F(ImageLoaderTest, ANewUrlShowsNeitherTheOldPictureNorALateOne) {
     auto& loader = Show("/a");
     Frames(3);
