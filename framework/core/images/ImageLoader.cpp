@@ -35,7 +35,7 @@ void ImageLoader::OnDisable() {
 }
 
 void ImageLoader::OnImageLoaded(const Engine::Sprite& sprite) {
-    if (IsAwaited()) {
+    if (WantsItsRegisteredUrl()) {
         loadedTexture = sprite.texture;
         SetSprite(sprite);
         OnLoaded.Raise();
@@ -43,7 +43,7 @@ void ImageLoader::OnImageLoaded(const Engine::Sprite& sprite) {
 }
 
 void ImageLoader::OnImageError() {
-    if (IsAwaited()) {
+    if (WantsItsRegisteredUrl()) {
         SetSprite(errorSprite);
         OnError.Raise();
     }

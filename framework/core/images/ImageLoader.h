@@ -45,7 +45,9 @@ private:
 
     void OnImageLoaded(const Engine::Sprite& sprite);
     void OnImageError();
-    [[nodiscard]] bool IsAwaited() const { return previousRegisteredUrl == url; }
+    /// False once a URL that is not absolute has been set while active: the registration stays, but its picture is no
+    /// longer the one to show.
+    [[nodiscard]] bool WantsItsRegisteredUrl() const { return previousRegisteredUrl == url; }
     void SetSprite(const Engine::Sprite& sprite);
     void FitTo(const Engine::Texture& texture);
     void Unregister();
