@@ -6,6 +6,7 @@
 #include "game/core/GameManager.h"
 #include "game/scenes/Catalogue.h"
 #include "game/screens/quiz/QuestionButton.h"
+#include "game/screens/quiz/QuizContainer.h"
 #include "game/screens/quiz/QuizScreen.h"
 #include "tests/bench/Measure.h"
 #include "tests/bench/WholeGame.h"
@@ -27,34 +28,44 @@ public:
         game.Start();
     }
 
-    /// From the tap that opens the quiz until every picture of its grid shows.
+    /// From the call that opens the quiz until the last picture of its grid shows.
     double Open() {
         const Zelto::QuizPtr quiz = Zelto::GameManager::QuestionManager().GetQuiz(0);
         return Milliseconds([&] {
             NavigationManager::Instance()->ShowScreen(Zelto::Screens::Quiz(), Zelto::QuizScreen::ParametersFor(quiz));
-            Await("[Screen] Quiz", [] { return ArePicturesShown(); });
+            const auto& screen = dynamic_cast<Zelto::QuizScreen&>(*Zelto::Screens::Quiz().GetInstance());
+            const SceneObject& grid = *screen.quizContainer->container;
+            Await([&] { return screen.IsActiveAndEnabled() && IsLastPictureShown(grid); });
         });
     }
 
+    /// Until the quiz's screen has gone, so that the next opening does not pay for freeing it.
     void GoHome() {
         NavigationManager::Instance()->ShowScreen(Zelto::Screens::Home());
-        Await("[Screen] Home", [] { return true; });
+        Await([this] { return game.driver->Shows("[Screen] Home") && Cells().empty(); });
+        game.driver->Frame();
     }
 
 private:
-    void Await(std::string_view screen, const std::function<bool()>& isReady) {
-        if (!game.driver->RunUntil([&] { return game.driver->Shows(screen) && isReady(); })) {
-            throw std::runtime_error(fmt::format("{} did not come", screen));
+    void Await(const std::function<bool()>& isReady) {
+        if (!game.driver->RunUntil(isReady)) {
+            throw std::runtime_error("The screen did not come");
         }
     }
 
-    /// The manager names each texture that it gives after where the picture came from.
-    static bool ArePicturesShown() {
-        const auto cells = Scene::Current().Root().GetAllInChildren<Zelto::QuestionButton>();
-        return !cells.empty() && std::ranges::all_of(cells, [](const Zelto::QuestionButton* cell) {
-            const Sprite& sprite = cell->preview->Source()->Sprite();
-            return sprite && sprite.texture->Name().starts_with('[');
-        });
+    static std::vector<Zelto::QuestionButton*> Cells() {
+        return Scene::Current().Root().GetAllInChildren<Zelto::QuestionButton>();
+    }
+
+    /// The cells ask for their pictures in turn, and the manager answers in that order. It names each texture that it
+    /// gives after where the picture came from.
+    static bool IsLastPictureShown(const SceneObject& grid) {
+        const auto cells = grid.Children();
+        if (cells.empty()) {
+            return false;
+        }
+        const Sprite& sprite = cells.back()->Require<Zelto::QuestionButton>().preview->Source()->Sprite();
+        return sprite && sprite.texture->Name().starts_with('[');
     }
 
     WholeGame game;
@@ -62,7 +73,7 @@ private:
 
 /// The best of several openings, of which the first may still have to read the picture from the disk.
 double OpeningMilliseconds(int questionCount) {
-    constexpr int Openings = 10;
+    constexpr int Openings = 20;
     return InOwnProcess([&] {
         LargeQuiz quiz(questionCount);
         double best = std::numeric_limits<double>::infinity();
