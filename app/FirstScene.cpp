@@ -5,6 +5,7 @@
 #include "engine/system/storage/Saves.h"
 #include "engine/ui/loop/FrameLoop.h"
 #include "framework/core/device/AndroidPlugins.h"
+#include "framework/core/images/ImageLoaderManager.h"
 #include "framework/core/images/Texture2DPersistenceManager.h"
 #include "framework/core/utilities/MainThreadUtil.h"
 #include "framework/online/api/ApiRequest.h"
@@ -84,8 +85,20 @@ void ReportFailedSave() {
 /// Progress comes first on a full disk: the pictures and the replies can be downloaded again.
 void MakeRoomForProgress() {
     Engine::Log::Info("The disk is full, so the pictures and the replies that were kept make room for progress");
-    Services::Texture2DPersistenceManager()->ClearAll();
+    // Without the manager, no picture has left memory for its copy on the disk.
+    if (const auto images = Persistence::ImageLoaderManager::Instance()) {
+        images->ClearDiskCache();
+    } else {
+        Services::Texture2DPersistenceManager()->ClearAll();
+    }
     Api::ApiRequest::ClearAllCaches();
+}
+
+/// The previews that have left memory are offline only where their copies on the disk are.
+void MakeLastRoomForProgress() {
+    if (const auto images = Persistence::ImageLoaderManager::Instance()) {
+        images->ClearOnlyCopies();
+    }
 }
 
 } // namespace
@@ -96,6 +109,7 @@ void LoadFirstScene(const Settings& settings) {
     GameManager::OnInitialized.Connect([] { Engine::Audio::PlayMusic("music"); });
     Engine::Saves::OnDiskFailed.Connect(ReportFailedSave);
     Engine::Saves::OnDiskFull.Connect(MakeRoomForProgress);
+    Engine::Saves::OnDiskStillFull.Connect(MakeLastRoomForProgress);
 
     auto& scene = Engine::Scene::Current();
     scene.OnBeforeFirstScene.Connect(Utilities::MainThreadUtil::Create);

@@ -65,7 +65,8 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;
     }
-    for (const auto& topic : {LaunchTargets(), FrameTargets(), MemoryTargets(), PersistenceTargets(), RulesTargets()}) {
+    for (const auto& topic :
+         {LaunchTargets(), FrameTargets(), MemoryTargets(), PersistenceTargets(), QuizTargets(), RulesTargets()}) {
         for (const Target& target : topic) {
             benchmark::RegisterBenchmark(target.name.c_str(), Measure, target)->Iterations(1);
         }

@@ -31,6 +31,7 @@ struct Target {
 [[nodiscard]] std::vector<Target> LaunchTargets();
 [[nodiscard]] std::vector<Target> MemoryTargets();
 [[nodiscard]] std::vector<Target> PersistenceTargets();
+[[nodiscard]] std::vector<Target> QuizTargets();
 [[nodiscard]] std::vector<Target> RulesTargets();
 
 using Measurement = std::function<double()>;

@@ -359,11 +359,15 @@ void Retry() {
         TryAll();
         return;
     }
-    if (TryAll()) {
+    bool isDiskFull = TryAll();
+    for (const Event<>* makeRoom : {&OnDiskFull, &OnDiskStillFull}) {
+        if (!isDiskFull) {
+            break;
+        }
         queue.isMakingRoom = true;
-        OnDiskFull.Raise();
+        makeRoom->Raise();
         queue.isMakingRoom = false;
-        TryAll();
+        isDiskFull = TryAll();
     }
     // Once for each file, however often it is tried.
     if (!queue.journalError.empty() && !std::exchange(queue.hasJournalFailed, true)) {

@@ -52,10 +52,13 @@ inline Event<> OnDiskFailed;
 /// Raised when a save finds the disk full, before it is tried once more: what can be fetched again makes room. A save
 /// that a listener makes is tried and told of with that one, and raises nothing.
 inline Event<> OnDiskFull;
+/// Raised when that try finds the disk full still, before a last one: what would be missed most makes room too.
+inline Event<> OnDiskStillFull;
 
 inline const Lifetime::Enrolment freshEvents{[] {
     OnDiskFailed.Clear();
     OnDiskFull.Clear();
+    OnDiskStillFull.Clear();
 }};
 
 } // namespace Engine::Saves

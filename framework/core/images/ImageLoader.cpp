@@ -15,6 +15,9 @@ void ImageLoader::SetUrl(std::string value) {
     Unregister();
     previousRegisteredUrl = url;
     manager->Register(url);
+    const auto awaited = manager->Await(url);
+    awaiting += awaited.OnLoaded.Subscribe(this, &ImageLoader::OnImageLoaded);
+    awaiting += awaited.OnError.Subscribe(this, &ImageLoader::OnImageError);
     manager->LoadImage(url, Engine::FromSeconds(CacheDurationInSeconds), IsLoadedPermanently, PermanentNamespace);
 }
 
@@ -24,26 +27,23 @@ void ImageLoader::OnCreate() {
 }
 
 void ImageLoader::OnEnable() {
-    broadcasts += manager->OnLoaded.Subscribe(this, &ImageLoader::OnImageLoaded);
-    broadcasts += manager->OnError.Subscribe(this, &ImageLoader::OnImageError);
     SetUrl(url);
 }
 
 void ImageLoader::OnDisable() {
     Unregister();
-    broadcasts = {};
 }
 
-void ImageLoader::OnImageLoaded(const std::string& loadedUrl, const Engine::Sprite& sprite) {
-    if (loadedUrl == url) {
+void ImageLoader::OnImageLoaded(const Engine::Sprite& sprite) {
+    if (WantsItsRegisteredUrl()) {
         loadedTexture = sprite.texture;
         SetSprite(sprite);
         OnLoaded.Raise();
     }
 }
 
-void ImageLoader::OnImageError(const std::string& failedUrl) {
-    if (failedUrl == url) {
+void ImageLoader::OnImageError() {
+    if (WantsItsRegisteredUrl()) {
         SetSprite(errorSprite);
         OnError.Raise();
     }
@@ -78,6 +78,7 @@ void ImageLoader::Unregister() {
             image->SetSprite(defaultSprite);
         }
     }
+    awaiting = {};
     // Only now, with the texture let go of, does the manager see what this image no longer holds.
     if (manager) {
         manager->Unregister(std::exchange(previousRegisteredUrl, {}), IsLoadedPermanently);

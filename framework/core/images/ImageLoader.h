@@ -43,8 +43,11 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
-    void OnImageLoaded(const std::string& loadedUrl, const Engine::Sprite& sprite);
-    void OnImageError(const std::string& failedUrl);
+    void OnImageLoaded(const Engine::Sprite& sprite);
+    void OnImageError();
+    /// False once a URL that is not absolute has been set while active: the registration stays, but its picture is no
+    /// longer the one to show.
+    [[nodiscard]] bool WantsItsRegisteredUrl() const { return previousRegisteredUrl == url; }
     void SetSprite(const Engine::Sprite& sprite);
     void FitTo(const Engine::Texture& texture);
     void Unregister();
@@ -52,7 +55,8 @@ private:
     Engine::Ref<ImageLoaderManager> manager;
     std::string previousRegisteredUrl;
     std::weak_ptr<const Engine::Texture> loadedTexture;
-    Engine::Subscriptions broadcasts;
+    /// Its wait for the picture of `previousRegisteredUrl`.
+    Engine::Subscriptions awaiting;
 };
 
 } // namespace Talvek::Persistence

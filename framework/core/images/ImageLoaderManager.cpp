@@ -75,6 +75,7 @@ void ImageLoaderManager::Unregister(const std::string& url, bool isLoadedPermane
     if (count != activeHashCountByHash.end() && --count->second <= 0) {
         activeHashCountByHash.erase(count);
         Release(known->second);
+        ForgetAwaited(url);
     }
     // The loader has let go of its picture, which may be shown by nothing now.
     TrimSoon();
@@ -99,7 +100,10 @@ void ImageLoaderManager::CheckDequeue() {
         const ImageLoadingData item = std::move(imagesQueue.front());
         imagesQueue.pop_front();
         ++currentImageLoadCount;
-        if (!activeHashCountByHash.contains(item.Hash) || LoadFromCache(item)) {
+        if (!activeHashCountByHash.contains(item.Hash)) {
+            --currentImageLoadCount;
+            ForgetAwaited(item.Url);
+        } else if (LoadFromCache(item)) {
             --currentImageLoadCount;
         } else {
             Download(item);
@@ -178,7 +182,7 @@ void ImageLoaderManager::OnTextureDownloaded(const ImageLoadingData& item, const
     if (sprite) {
         Announce(item.Url, sprite);
     } else {
-        OnError.Raise(item.Url);
+        AnnounceFailure(item.Url);
     }
 }
 
@@ -198,14 +202,36 @@ Engine::Sprite ImageLoaderManager::Keep(const ImageLoadingData& item, CachedSpri
     TrimIdleSprites();
     cached.sprite.texture->SetName(std::string(origin) + item.Url);
     cached.lastUse = ++uses;
+    if (item.IsLoadedPermanently) {
+        onlyOnDisk.erase({item.PermanentNamespace, item.Hash});
+    }
     SpritesByHash& cache = item.IsLoadedPermanently ? permanentSpritesByNameSpace[item.PermanentNamespace] : sprites;
     return (cache[item.Hash] = std::move(cached)).sprite;
 }
 
 /// The images that take the picture let go of the ones that they showed, which may be shown by nothing now.
 void ImageLoaderManager::Announce(const std::string& url, const Engine::Sprite& sprite) {
+    // Taken out first, so that a loader that asks again while it is told waits for the next picture.
+    const auto awaited = loadAwaitedByUrl.extract(url);
+    failureAwaitedByUrl.erase(url);
+    if (awaited) {
+        awaited.mapped().Raise(sprite);
+    }
     OnLoaded.Raise(url, sprite);
     TrimSoon();
+}
+
+void ImageLoaderManager::AnnounceFailure(const std::string& url) {
+    if (const auto awaited = failureAwaitedByUrl.extract(url)) {
+        awaited.mapped().Raise();
+    }
+    OnError.Raise(url);
+}
+
+/// Once no loader is registered for the URL.
+void ImageLoaderManager::ForgetAwaited(const std::string& url) {
+    loadAwaitedByUrl.erase(url);
+    failureAwaitedByUrl.erase(url);
 }
 
 // At the start of the next frame, when the objects destroyed in this one have gone with their images, and once for
@@ -225,32 +251,36 @@ void ImageLoaderManager::TrimIdleSprites() {
         SpritesByHash* cache;
         SpritesByHash::iterator entry;
         std::int64_t bytes;
-        bool isPermanent;
+        /// Null for a picture that is not permanent.
+        const std::string* space;
     };
     std::vector<Idle> idle;
     std::int64_t idleBytes = 0;
-    const auto collect = [&](SpritesByHash& cache, bool isPermanent) {
+    const auto collect = [&](SpritesByHash& cache, const std::string* space) {
         for (auto entry = cache.begin(); entry != cache.end(); ++entry) {
             if (const Engine::TexturePtr& texture = entry->second.sprite.texture; texture.use_count() == 1) {
                 const auto bytes = static_cast<std::int64_t>(texture->Bytes());
-                idle.push_back({&cache, entry, bytes, isPermanent});
+                idle.push_back({&cache, entry, bytes, space});
                 idleBytes += bytes;
             }
         }
     };
-    collect(sprites, false);
+    collect(sprites, nullptr);
     for (auto& [space, cache] : permanentSpritesByNameSpace) {
-        collect(cache, true);
+        collect(cache, &space);
     }
     if (idleBytes <= IdleBytesBudget) {
         return;
     }
     std::ranges::sort(idle, {}, [](const Idle& each) { return each.entry->second.lastUse; });
-    for (const auto& [cache, entry, bytes, isPermanent] : idle) {
+    for (const auto& [cache, entry, bytes, space] : idle) {
         if (idleBytes <= IdleBytesBudget) {
             break;
         }
-        if (!isPermanent || CanGiveWay(entry->first, entry->second)) {
+        if (!space || CanGiveWay(entry->first, entry->second)) {
+            if (space) {
+                onlyOnDisk.emplace(*space, entry->first);
+            }
             idleBytes -= bytes;
             cache->erase(entry);
         }
@@ -266,6 +296,32 @@ bool ImageLoaderManager::CanGiveWay(const std::string& hash, CachedSprite& cache
     // written tells that the disk takes pictures again.
     cached.isOnDisk = isDiskWritable && WriteToDisk(hash, cached);
     return cached.isOnDisk;
+}
+
+void ImageLoaderManager::ClearDiskCache() {
+    std::set<std::string> kept;
+    for (const auto& [space, hash] : onlyOnDisk) {
+        kept.insert(hash);
+    }
+    ClearDiskBut(kept);
+}
+
+void ImageLoaderManager::ClearOnlyCopies() {
+    if (!onlyOnDisk.empty()) {
+        Engine::Log::Info("ImageLoaderManager - {} permanent pictures out of memory give way on the disk too, and will "
+                          "be downloaded when they are asked for again",
+                          onlyOnDisk.size());
+    }
+    onlyOnDisk.clear();
+    ClearDiskBut({});
+}
+
+void ImageLoaderManager::ClearDiskBut(const std::set<std::string>& kept) {
+    try {
+        diskCache->ClearAllBut(kept);
+    } catch (const std::exception& error) {
+        Engine::Log::Warning("ImageLoaderManager - The disk cache cannot be cleared: {}", error.what());
+    }
 }
 
 bool ImageLoaderManager::IsStillOnDisk(const std::string& hash) const {

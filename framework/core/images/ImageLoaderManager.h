@@ -48,6 +48,22 @@ public:
     void LoadImage(const std::string& url, Engine::TimeSpan cacheDuration, bool isLoadedPermanently,
                    const std::string& permanentNamespace);
 
+    /// Makes room on the disk: every copy there goes but those that permanent pictures out of memory come back from.
+    void ClearDiskCache();
+    /// Makes the last room on the disk: those copies go too, and their pictures are downloaded when next asked for.
+    void ClearOnlyCopies();
+
+    /// What the loaders that wait for the picture of one URL hear. A picture that arrives tells those that wait by
+    /// then and lets them go, so that one in memory tells only the loader that asks for it again. A failure tells them
+    /// once, and they wait on for the picture.
+    struct Awaited {
+        Engine::Event<const Engine::Sprite&>& OnLoaded;
+        Engine::Event<>& OnError;
+    };
+    /// Subscribe before `LoadImage`, which may end at once.
+    Awaited Await(const std::string& url) { return {loadAwaitedByUrl[url], failureAwaitedByUrl[url]}; }
+
+    /// Every picture that is loaded or fails, whoever waits for it.
     Engine::Event<const std::string&, const Engine::Sprite&> OnLoaded;
     Engine::Event<const std::string&> OnError;
 
@@ -79,10 +95,13 @@ private:
     bool WriteToDisk(const std::string& hash, const CachedSprite& cached);
     Engine::Sprite Keep(const ImageLoadingData& item, CachedSprite cached, std::string_view origin);
     void Announce(const std::string& url, const Engine::Sprite& sprite);
+    void AnnounceFailure(const std::string& url);
+    void ForgetAwaited(const std::string& url);
     void TrimSoon();
     void TrimIdleSprites();
     bool CanGiveWay(const std::string& hash, CachedSprite& cached);
     [[nodiscard]] bool IsStillOnDisk(const std::string& hash) const;
+    void ClearDiskBut(const std::set<std::string>& kept);
 
     std::shared_ptr<ITexture2DPersistenceManager> diskCache;
     int maxConcurrentImageLoads;
@@ -92,7 +111,11 @@ private:
     std::set<std::string> isLoading;
     std::map<std::string, int> activeHashCountByHash;
     std::map<std::string, std::string> hashByUrl;
+    std::map<std::string, Engine::Event<const Engine::Sprite&>> loadAwaitedByUrl;
+    std::map<std::string, Engine::Event<>> failureAwaitedByUrl;
     std::deque<ImageLoadingData> imagesQueue;
+    /// The namespaces and hashes of the permanent pictures that have left memory, whose only copy is on the disk.
+    std::set<std::pair<std::string, std::string>> onlyOnDisk;
     int currentImageLoadCount = 0;
     std::uint64_t uses = 0;
     /// The last write to the disk cache went through, so a picture may be written there again to give way.

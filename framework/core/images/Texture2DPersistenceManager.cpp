@@ -1,5 +1,7 @@
 #include "framework/core/images/Texture2DPersistenceManager.h"
 
+#include <vector>
+
 #include <fmt/format.h>
 
 #include "engine/system/storage/Files.h"
@@ -20,6 +22,21 @@ std::string_view ExtensionOf(std::string_view contentType) {
     return ".png";
 }
 
+/// Each file is named after its key, whatever follows the first dot.
+void RemoveFilesBut(const std::filesystem::path& folder, const std::set<std::string>& kept) {
+    std::error_code ignored;
+    std::vector<std::filesystem::path> others;
+    for (std::filesystem::directory_iterator file(folder, ignored), end; file != end; file.increment(ignored)) {
+        const std::string name = file->path().filename().string();
+        if (!kept.contains(name.substr(0, name.find('.')))) {
+            others.push_back(file->path());
+        }
+    }
+    for (const std::filesystem::path& other : others) {
+        std::filesystem::remove_all(other, ignored);
+    }
+}
+
 } // namespace
 
 AbstractTexture2DPersistenceManager::AbstractTexture2DPersistenceManager(std::shared_ptr<IPersistenceManager> index,
@@ -36,12 +53,28 @@ void AbstractTexture2DPersistenceManager::WriteFile(const std::string& filePath,
     storage.Write(filePath, serializer.Serialize(texture, contentType));
 }
 
-void AbstractTexture2DPersistenceManager::ClearAll() {
-    index->ClearAll();
-    // The pictures share the index's folder.
+void AbstractTexture2DPersistenceManager::ClearAllBut(const std::set<std::string>& kept) {
+    // The files go first, so that the disk has room for the index of what is kept. They share the index's folder.
     if (const auto folder = Engine::Files::Inside(Engine::Folders::Data(), index->DataPath())) {
-        std::error_code ignored;
-        std::filesystem::remove_all(*folder, ignored);
+        RemoveFilesBut(*folder, kept);
+    }
+    struct Entry {
+        std::string key;
+        std::optional<Engine::TimeSpan> countdown;
+        SpriteData value;
+    };
+    std::vector<Entry> entries;
+    for (const std::string& key : kept) {
+        if (index->IsCacheValid(key)) {
+            entries.push_back({key, index->GetCacheCountdown(key), index->GetData<SpriteData>(key)});
+        }
+    }
+    index->ClearAll();
+    for (Entry& entry : entries) {
+        index->Set(entry.key, std::move(entry.value), entry.countdown, false);
+    }
+    if (!entries.empty()) {
+        index->SaveAll();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "engine/system/media/Texture.h"
@@ -23,8 +24,10 @@ public:
     virtual Engine::TexturePtr GetImage(const std::string& key, std::string_view repositoryId) = 0;
     /// Whether `GetImage` would find a file, without reading it.
     [[nodiscard]] virtual bool HasImage(const std::string& key, std::string_view repositoryId) const = 0;
+    /// Deletes every picture but those of `kept`, which keep their files and their entries.
+    virtual void ClearAllBut(const std::set<std::string>& kept) = 0;
     /// Deletes every picture, which can be downloaded again.
-    virtual void ClearAll() = 0;
+    void ClearAll() { ClearAllBut({}); }
 };
 
 /// What the index knows of a picture.
@@ -43,7 +46,7 @@ public:
     [[nodiscard]] IPersistenceManager& PersistenceManager() const { return *index; }
     [[nodiscard]] const ITexture2DSerializer& Texture2DSerializer() const { return serializer; }
     [[nodiscard]] IDataStorage& BinaryDataStorage() const { return storage; }
-    void ClearAll() final;
+    void ClearAllBut(const std::set<std::string>& kept) final;
 
 protected:
     [[nodiscard]] std::string FilePathOf(std::string_view key, std::string_view extension) const;

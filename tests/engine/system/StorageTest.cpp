@@ -1,7 +1,10 @@
 #include <csignal>
 
+#include <fcntl.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 
+#include "engine/system/storage/Descriptor.h"
 #include "engine/system/storage/Files.h"
 #include "engine/system/storage/Folders.h"
 #include "engine/system/storage/Preferences.h"
@@ -174,6 +177,72 @@ TEST_F(Storage, WhatAChangeCausesFollowsItsWritesInTheOrderAsked) {
 
     EXPECT_THAT(seen, testing::ElementsAre("alone none", "outer new", "inner new", "last new"));
     EXPECT_EQ(log.Take("a listener fails"), 1);
+}
+
+/// A disk of 64 KB.
+class SmallDisk {
+public:
+    SmallDisk() : isMounted(mount("tmpfs", folder.Path().c_str(), "tmpfs", 0, "size=64k") == 0) {}
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+    ~SmallDisk() {
+        if (isMounted) {
+            umount2(folder.Path().c_str(), MNT_DETACH);
+        }
+    }
+
+    [[nodiscard]] const fs::path& Path() const { return folder.Path(); }
+
+    const TemporaryFolder folder{"/tmp"};
+    const bool isMounted;
+};
+
+TEST_F(Storage, AFullDiskMakesRoomStepByStepUntilTheSaveGoesThrough) {
+    const SmallDisk disk;
+    if (!disk.isMounted) {
+        GTEST_SKIP() << "A small disk needs the right to mount one.";
+    }
+    ASSERT_TRUE(Folders::UseData(disk.Path()));
+    const fs::path spare = disk.Path() / "spare";
+    const fs::path dear = disk.Path() / "dear";
+    const fs::path save = disk.Path() / "save.json";
+    std::vector<std::string> rooms;
+    Saves::OnDiskFull.Connect([&] {
+        rooms.emplace_back("spare");
+        fs::remove(spare);
+    });
+    Saves::OnDiskStillFull.Connect([&] {
+        rooms.emplace_back("dear");
+        fs::remove(dear);
+    });
+
+    struct Case {
+        bool hasSpare;
+        bool hasDear;
+        std::vector<std::string> rooms;
+    };
+    const Case cases[] = {{true, true, {"spare"}}, {false, true, {"spare", "dear"}}, {false, false, {"spare", "dear"}}};
+    for (const auto& [hasSpare, hasDear, expected] : cases) {
+        SCOPED_TRACE(fmt::format("spare {}, dear {}", hasSpare, hasDear));
+        Saves::Remove(save);
+        for (const auto& [file, isThere] : {std::pair(spare, hasSpare), std::pair(dear, hasDear)}) {
+            if (isThere) {
+                Files::Write(file, std::string(16 << 10, 'x'));
+            }
+        }
+        // Takes every byte that is left.
+        const Descriptor filler(open((disk.Path() / "filler").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600));
+        for (const std::string block(4096, 'x'); write(filler.Number(), block.data(), block.size()) > 0;) {
+        }
+        rooms.clear();
+
+        Saves::Write(save, std::string(8 << 10, 'p'));
+        EXPECT_EQ(rooms, expected);
+        EXPECT_EQ(fs::exists(save), hasSpare || hasDear);
+        EXPECT_EQ(fs::exists(dear), hasSpare);
+        fs::remove(disk.Path() / "filler");
+    }
+    EXPECT_EQ(log.Take("A save has to wait for the disk"), 1);
 }
 
 } // namespace

@@ -98,6 +98,36 @@ TEST_F(ImageLoaderTest, LoadersOfOneUrlShareADownloadAndTheLastOneFreesIt) {
     EXPECT_TRUE(texture.expired());
 }
 
+TEST_F(ImageLoaderTest, APictureInMemoryTellsOnlyTheLoaderThatAsksForIt) {
+    int told = 0;
+    Show("/a", [&](ImageLoader& loader) { loader.OnLoaded.Connect([&] { ++told; }); });
+    Frames(3);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_THAT(Origin(Show("/a")), HasSubstr("[WebRequest]_"));
+        Show("/b");
+    }
+    Frames(3);
+
+    EXPECT_EQ(told, 1);
+}
+
+TEST_F(ImageLoaderTest, ALoaderIsToldOfAFailureOnceAndShowsThePictureThatALaterLoadBrings) {
+    server.On("/a", {.status = 404});
+    int errors = 0;
+    auto& failed = Show("/a", [&](ImageLoader& loader) { loader.OnError.Connect([&] { ++errors; }); });
+    Frames(3);
+    Show("/a");
+    Frames(3);
+    server.On("/a", {.body = png, .contentType = "image/png"});
+    const auto& later = Show("/a");
+    Frames(3);
+
+    EXPECT_EQ(errors, 1);
+    EXPECT_EQ(log.Take("responseCode=404"), 2);
+    EXPECT_EQ(failed.Source()->Sprite(), later.Source()->Sprite());
+    EXPECT_THAT(Origin(failed), HasSubstr("[WebRequest]_"));
+}
+
 TEST_F(ImageLoaderTest, APermanentPictureOutlivesItsLoaders) {
     auto& loader = Show("/a", [](ImageLoader& each) { each.IsLoadedPermanently = true; });
     Frames(3);
@@ -206,6 +236,60 @@ TEST_F(ImageLoaderTest, APermanentPictureGivesWayOnlyToAWholeCopyOnTheDisk) {
         }
         EXPECT_EQ(log.Take("WebRequest failure"), 0);
         EXPECT_EQ(log.Take("cannot be written"), each.failedWrites);
+    }
+}
+
+TEST_F(ImageLoaderTest, ClearingTheDiskTakesTheOnlyCopiesOfPermanentPicturesLast) {
+    const std::vector<std::string> previews = ServeLarge(3);
+    const auto showPreviews = [&] {
+        std::vector<ImageLoader*> screen;
+        for (const std::string& path : previews) {
+            screen.push_back(&Show(path, Permanent));
+        }
+        Frames(3);
+        return screen;
+    };
+    const auto leave = [](const std::vector<ImageLoader*>& screen) {
+        for (ImageLoader* loader : screen) {
+            loader->Object().Destroy();
+        }
+        Frames();
+    };
+    // Those that the index lists for the next run.
+    const auto copies = [&] {
+        const std::string index = Files::Read(folder / "all_data.json").value_or("");
+        return std::ranges::count_if(previews, [&](const std::string& path) {
+            const bool isListed = index.find(Hash(path)) != std::string::npos;
+            EXPECT_EQ(std::filesystem::exists(folder / (Hash(path) + ".png")), isListed) << path;
+            return isListed;
+        });
+    };
+    leave(showPreviews());
+    Show("/a");
+    Frames(3);
+
+    auto& manager = *ImageLoaderManager::Instance();
+    manager.ClearDiskCache();
+    EXPECT_EQ(copies(), 2) << "of the two previews that have left memory";
+    EXPECT_FALSE(std::filesystem::exists(folder / (Hash("/a") + ".png")));
+    for (const std::string& path : previews) {
+        server.On(path, {.status = 404});
+    }
+    const std::vector<ImageLoader*> offline = showPreviews();
+    for (const ImageLoader* loader : offline) {
+        EXPECT_THAT(Origin(*loader), HasSubstr(loader->url));
+    }
+    EXPECT_EQ(log.Take("WebRequest failure"), 0);
+
+    leave(offline);
+    manager.ClearOnlyCopies();
+    EXPECT_EQ(copies(), 0);
+    ServeLarge(3);
+    const std::size_t requests = server.Requests().size();
+    const std::vector<ImageLoader*> online = showPreviews();
+    EXPECT_EQ(server.Requests().size(), requests + 2) << "for the two that had left memory";
+    for (const ImageLoader* loader : online) {
+        EXPECT_THAT(Origin(*loader), HasSubstr(loader->url));
     }
 }
 
