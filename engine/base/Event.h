@@ -1,9 +1,11 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <ranges>
 #include <utility>
 #include <vector>
 
@@ -103,12 +105,15 @@ public:
     }
 
     void Raise(Args... args) const {
-        // The copy keeps the listeners alive and lets `this` go while they run.
-        const auto snapshot = listeners;
-        for (const auto& listener : snapshot) {
-            if (listener->IsLive()) {
-                Log::Guard([&] { listener->call(args...); });
-            }
+        // The copy keeps the listeners alive and lets `this` go while they run. Most events have a listener or two,
+        // whose copy stays on the stack.
+        constexpr std::size_t Few = 4;
+        if (listeners.size() <= Few) {
+            std::array<std::shared_ptr<Listener>, Few> few;
+            const auto end = std::ranges::copy(listeners, few.begin()).out;
+            CallEach(std::ranges::subrange(few.begin(), end), args...);
+        } else {
+            CallEach(std::vector(listeners), args...);
         }
     }
 
@@ -124,19 +129,43 @@ public:
 
 private:
     struct Listener : Detail::Connection {
-        std::function<void(Args...)> call;
+        Listener() = default;
+        Listener(const Listener&) = delete;
+        Listener& operator=(const Listener&) = delete;
+        virtual ~Listener() = default;
+        virtual void Call(Args... args) = 0;
     };
+
+    /// Holds its callable itself, so that a subscription is a single allocation.
+    template <class Owner, class Callable>
+    struct BoundListener final : Listener {
+        BoundListener(Owner* owner, Callable callable) : owner(owner), callable(std::move(callable)) {}
+        void Call(Args... args) override { Detail::CallFor(owner, callable, std::forward<Args>(args)...); }
+
+        Owner* owner;
+        Callable callable;
+    };
+
+    template <class Range>
+    static void CallEach(const Range& snapshot, Args&... args) {
+        for (const auto& listener : snapshot) {
+            if (listener->IsLive()) {
+                Log::Guard([&] { listener->Call(args...); });
+            }
+        }
+    }
 
     template <class Owner, class Callable>
     std::shared_ptr<Listener> Add(Owner* owner, Callable callable) {
-        std::erase_if(listeners, [](const auto& each) { return !each->IsLive(); });
-        auto listener = std::make_shared<Listener>();
+        // Swept only before the list would grow, so that a subscription costs the same however many listen.
+        if (listeners.size() == listeners.capacity()) {
+            std::erase_if(listeners, [](const auto& each) { return !each->IsLive(); });
+        }
+        std::shared_ptr<Listener> listener =
+            std::make_shared<BoundListener<Owner, Callable>>(owner, std::move(callable));
         if constexpr (std::derived_from<Owner, Tracked>) {
             listener->owner = owner->Life();
         }
-        listener->call = [owner, callable = std::move(callable)](Args... args) mutable {
-            Detail::CallFor(owner, callable, std::forward<Args>(args)...);
-        };
         return listeners.emplace_back(std::move(listener));
     }
 

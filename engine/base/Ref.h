@@ -12,8 +12,14 @@ namespace Engine {
 /// The base of whatever a `Ref` can point at or a callback can be bound to. A copy has a life of its own.
 class Tracked {
 public:
-    /// Expires when this object goes.
-    [[nodiscard]] std::weak_ptr<const void> Life() const { return life; }
+    /// Expires when this object goes. Asked of the thread that owns the object.
+    [[nodiscard]] std::weak_ptr<const void> Life() const {
+        // Made when first asked: most objects are never pointed at, and a screen holds thousands of them.
+        if (!life && !ended) {
+            life = std::make_shared<char>();
+        }
+        return life;
+    }
 
 protected:
     Tracked() = default;
@@ -22,10 +28,14 @@ protected:
     ~Tracked() = default;
 
     /// Empties every handle now, ahead of the destructor.
-    void EndLife() { life.reset(); }
+    void EndLife() {
+        ended = true;
+        life.reset();
+    }
 
 private:
-    std::shared_ptr<const void> life = std::make_shared<char>();
+    mutable std::shared_ptr<const void> life;
+    bool ended = false;
 };
 
 /// A weak handle: it reads as empty once its target has gone, and following an empty one throws.

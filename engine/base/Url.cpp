@@ -1,5 +1,7 @@
 #include "engine/base/Url.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 
 #include <fmt/format.h>
@@ -7,6 +9,15 @@
 #include "engine/base/Regex.h"
 
 namespace Engine::Url {
+namespace {
+
+/// The characters that a pattern's "." does not match.
+bool StartsWithLineBreak(std::string_view text) {
+    constexpr std::array<std::string_view, 7> Breaks = {"\n", "\v", "\f", "\r", "\u0085", "\u2028", "\u2029"};
+    return std::ranges::any_of(Breaks, [&](std::string_view lineBreak) { return text.starts_with(lineBreak); });
+}
+
+} // namespace
 
 std::string Escape(std::string_view text) {
     constexpr std::string_view Unreserved = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-._~";
@@ -34,8 +45,18 @@ std::string Unescape(std::string_view text) {
 }
 
 bool IsAbsolute(std::string_view url) {
-    static const Regex absolute(R"(\A[A-Za-z][A-Za-z0-9+.\-]*:.)");
-    return absolute.IsMatch(url);
+    // Asked of every picture that a screen shows, so it is read by hand rather than by a pattern.
+    const auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    const auto isSchemeChar = [&](char c) {
+        return isLetter(c) || (c >= '0' && c <= '9') || c == '+' || c == '.' || c == '-';
+    };
+    const std::size_t colon = url.find(':');
+    if (colon == std::string_view::npos || colon == 0 || !isLetter(url.front()) ||
+        !std::ranges::all_of(url.substr(1, colon - 1), isSchemeChar)) {
+        return false;
+    }
+    const std::string_view rest = url.substr(colon + 1);
+    return !rest.empty() && !StartsWithLineBreak(rest);
 }
 
 bool IsWeb(std::string_view url) {

@@ -20,6 +20,15 @@ std::vector<T*> PointersTo(const std::vector<std::unique_ptr<T>>& owned) {
     return pointers;
 }
 
+/// Most objects hold a few components and children: room for them at once saves the first few growths.
+template <class T>
+void ReserveFirst(std::vector<T>& list) {
+    constexpr std::size_t Few = 4;
+    if (list.capacity() == 0) {
+        list.reserve(Few);
+    }
+}
+
 } // namespace
 
 SceneObject& Instantiate(const Template& build) {
@@ -56,6 +65,7 @@ void SceneObject::KeepAcrossScenes() {
 
 SceneObject& SceneObject::AddChild(std::string childName) {
     Changes::MarkLayout();
+    ReserveFirst(children);
     return *children.emplace_back(std::make_unique<SceneObject>(Permit(), std::move(childName), this));
 }
 
@@ -131,6 +141,8 @@ SceneObject* SceneObject::Find(std::string_view wanted) const {
 }
 
 Component& SceneObject::Attach(std::unique_ptr<Component> component) {
+    ReserveFirst(ownedComponents);
+    ReserveFirst(components);
     Component& added = *ownedComponents.emplace_back(std::move(component));
     components.push_back(&added);
     added.object = this;
@@ -149,6 +161,10 @@ void SceneObject::RefreshActivity() {
     // Hooks may change the tree, but nothing is freed before the frame's end, so these lists stay valid.
     std::vector<Component*> parentsFirst;
     std::vector<Component*> childrenFirst;
+    // A screen of thousands of objects would otherwise grow these lists many times over.
+    const std::size_t count = CountComponents();
+    parentsFirst.reserve(count);
+    childrenFirst.reserve(count);
     SpreadActivity(parentsFirst, childrenFirst);
     Changes::MarkLayout();
 
@@ -158,6 +174,14 @@ void SceneObject::RefreshActivity() {
     for (Component* component : parentsFirst) {
         component->Reconcile();
     }
+}
+
+std::size_t SceneObject::CountComponents() const {
+    std::size_t count = components.size();
+    for (const auto& child : children) {
+        count += child->CountComponents();
+    }
+    return count;
 }
 
 void SceneObject::SpreadActivity(std::vector<Component*>& parentsFirst, std::vector<Component*>& childrenFirst) {

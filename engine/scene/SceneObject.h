@@ -136,10 +136,18 @@ public:
         return all;
     }
 
+    /// The first that `GetAllInChildren` would list, found without walking the rest of the tree.
     template <class T>
     [[nodiscard]] T* GetInChildren() const {
-        const auto all = GetAllInChildren<T>();
-        return all.empty() ? nullptr : all.front();
+        if (T* found = Get<T>()) {
+            return found;
+        }
+        for (const auto& child : children) {
+            if (T* found = child->destroyed ? nullptr : child->GetInChildren<T>()) {
+                return found;
+            }
+        }
+        return nullptr;
     }
 
     /// Searches this object and everything above it.
@@ -174,6 +182,7 @@ private:
     [[noreturn]] void RefuseMissing(const std::type_info& type) const;
     /// Brings the subtree's components in line with whether each object is active now.
     void RefreshActivity();
+    [[nodiscard]] std::size_t CountComponents() const;
     void SpreadActivity(std::vector<Component*>& parentsFirst, std::vector<Component*>& childrenFirst);
     std::unique_ptr<SceneObject> Detach();
     void Finish();

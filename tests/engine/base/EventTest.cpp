@@ -34,16 +34,23 @@ TEST(Event, ListenersMayComeAndGoDuringARaise) {
 }
 
 TEST(Event, AListenerMayDestroyTheSenderAndOutliveIt) {
-    auto event = std::make_unique<Event<int>>();
-    int total = 0;
-    const Subscription destroyer = event->Subscribe([&] { event.reset(); });
-    Subscription survivor = event->Subscribe([&](int amount) { total += amount; });
+    // A few listeners are held apart from many during a raise.
+    for (const int bystanders : {0, 8}) {
+        auto event = std::make_unique<Event<int>>();
+        int total = 0;
+        const Subscription destroyer = event->Subscribe([&] { event.reset(); });
+        std::vector<Subscription> others;
+        for (int i = 0; i < bystanders; ++i) {
+            others.push_back(event->Subscribe([] {}));
+        }
+        Subscription survivor = event->Subscribe([&](int amount) { total += amount; });
 
-    event->Raise(5);
+        event->Raise(5);
 
-    EXPECT_EQ(total, 5);
-    EXPECT_FALSE(survivor);
-    survivor = {};
+        EXPECT_EQ(total, 5) << bystanders;
+        EXPECT_FALSE(survivor);
+        survivor = {};
+    }
 }
 
 TEST(Event, AnOwnerThatGoesDuringARaiseIsNotCalled) {
@@ -92,6 +99,26 @@ TEST(Ref, HandlesAndBoundCallbacksEndWithTheirOwnTarget) {
     EXPECT_FALSE(handle);
     EXPECT_THROW(handle->Add(1), std::logic_error);
     EXPECT_TRUE(Ref<Listener>(copy));
+}
+
+/// Something whose life ends before it is freed, as a destroyed component's does.
+struct Mortal : Tracked {
+    void End() { EndLife(); }
+};
+
+TEST(Ref, AHandleTakenAfterTheLifeHasEndedIsEmptyWhetherOrNotOneWasTakenBefore) {
+    Mortal pointedAt;
+    const Ref<Mortal> before = pointedAt;
+    Mortal neverPointedAt;
+
+    pointedAt.End();
+    neverPointedAt.End();
+
+    EXPECT_FALSE(before);
+    EXPECT_FALSE(Ref<Mortal>(pointedAt));
+    EXPECT_FALSE(Ref<Mortal>(neverPointedAt));
+    const Mortal copy = neverPointedAt;
+    EXPECT_TRUE(Ref<const Mortal>(copy));
 }
 
 } // namespace

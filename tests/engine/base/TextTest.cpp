@@ -58,8 +58,12 @@ TEST(Url, OnlyWebAddressesCountAsWeb) {
           "http://a b/", "http://a:99999", "http://a:65536", "http://a:0", "http://a:", "http://@a", "http://a:80x"}) {
         EXPECT_FALSE(Url::IsWeb(url)) << url;
     }
-    EXPECT_TRUE(Url::IsAbsolute("brindlemoor://open"));
-    EXPECT_FALSE(Url::IsAbsolute("/a:b"));
+    for (const char* url : {"brindlemoor://open", "a:b", "X+y.z-1:/", "mailto:\u00e9"}) {
+        EXPECT_TRUE(Url::IsAbsolute(url)) << url;
+    }
+    for (const char* url : {"/a:b", "", "a", "a:", ":b", "1a:b", "a_b:c", "a b:c", "a:\nb", "a:\rb", "a:\u2028"}) {
+        EXPECT_FALSE(Url::IsAbsolute(url)) << url;
+    }
 }
 
 TEST(Digest, SpellsKnownValues) {

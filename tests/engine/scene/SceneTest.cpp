@@ -88,6 +88,22 @@ TEST_F(SceneTest, AChildThatIsDestroyedAfterItsParentStillGetsItsDestroyHook) {
     EXPECT_THAT(TakeTrace(), ElementsAre("parent.destroy", "child.destroy"));
 }
 
+TEST_F(SceneTest, TheFirstFoundBelowIsTheFirstOfAllThatAreFoundLeavingOutWhatWasDestroyed) {
+    SceneObject& parent = Family();
+    Probe& own = parent.Require<Probe>();
+    EXPECT_EQ(parent.GetInChildren<Probe>(), &own);
+
+    own.Destroy();
+    Probe* child = parent.Find("child")->Get<Probe>();
+    EXPECT_EQ(parent.GetInChildren<Probe>(), child);
+    EXPECT_EQ(parent.GetInChildren<Probe>(), parent.GetAllInChildren<Probe>().front());
+
+    parent.Find("child")->Destroy();
+    EXPECT_EQ(parent.GetInChildren<Probe>(), parent.Find("hidden")->Get<Probe>());
+    parent.Find("hidden")->Require<Probe>().Destroy();
+    EXPECT_EQ(parent.GetInChildren<Probe>(), nullptr);
+}
+
 TEST_F(SceneTest, AnInactiveObjectIsCreatedWhenFirstActivatedAndOnlyThen) {
     SceneObject& hidden = *Family().Find("hidden");
     TakeTrace();
