@@ -58,6 +58,11 @@ public:
     /// The notification that was tapped to open the application.
     [[nodiscard]] virtual std::optional<SentNotification> LastOpened() const = 0;
 
+    /// Reads again what the centre keeps, while the disk refuses it, and throws that refusal as a `std::system_error`.
+    /// Until it has been read, the centre writes nothing over it, and what it is asked meanwhile is done again over
+    /// what it holds.
+    virtual void EnsureRead() = 0;
+
     virtual void RequestPermission() = 0;
     [[nodiscard]] virtual Permission PermissionStatus() const = 0;
 

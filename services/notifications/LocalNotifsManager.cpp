@@ -106,6 +106,9 @@ void LocalNotifsManager::RequestNotificationPermission(Engine::Action callback) 
 
 void LocalNotifsManager::CheckLastNotifOpened() {
     Trace("LocalNotifsManager - CheckLastNotifOpened()");
+    if (isInitialized) {
+        platform->EnsureRead();
+    }
     hasCheckLastNotifOpened = true;
     DispatchOnNotificationOpened();
 }

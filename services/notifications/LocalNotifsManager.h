@@ -45,7 +45,8 @@ public:
 
     /// `callback` runs whatever the answer.
     void RequestNotificationPermission(Engine::Action callback);
-    /// `OnNotificationOpened` is held back until this has been called.
+    /// `OnNotificationOpened` is held back until this has been called. It throws, as a `std::system_error`, while the
+    /// system cannot read the notifications that it keeps, among which may be the one that opened the game.
     void CheckLastNotifOpened();
 
     [[nodiscard]] bool IsInitialized() const { return isInitialized; }

@@ -303,11 +303,14 @@ TEST_F(StartUpTest, WaitsForSavedFilesThatCannotBeReadAndThenFindsTheProgress) {
         Start();
         GameManager::QuestionManager().CompleteQuestion();
         GameManager::CountableResourcesManager().AddSoft(20);
+        // Schedules the daily reminders.
+        driver->SetFocus(false);
     });
     const std::pair<const char*, int> cases[] = {
         {"talvekPersistence/game_global_quiz/memory_jsonTextSerializer/all_data.json", 1},
         // Told when it is first read and when the start asks for it.
         {"preferences.json", 2},
+        {"notifications.json", 2},
     };
     for (const auto& [file, problems] : cases) {
         SCOPED_TRACE(file);

@@ -281,10 +281,14 @@ void LoadingScreen::IntializeGameManager() {
 }
 
 void LoadingScreen::InitLocalNotifs() {
-    LocalNotifsManager::Instance()->RequestNotificationPermission(Bind(this, [this] {
-        LocalNotifsManager::Instance()->CheckLastNotifOpened();
-        CompleteStep();
-    }));
+    // The answer comes in a routine, which a failing disk would end without a word.
+    LocalNotifsManager::Instance()->RequestNotificationPermission(
+        Bind(this, [this] { RunUntilStorageWorks(Bind(this, &LoadingScreen::CheckLastNotifOpened)); }));
+}
+
+void LoadingScreen::CheckLastNotifOpened() {
+    LocalNotifsManager::Instance()->CheckLastNotifOpened();
+    CompleteStep();
 }
 
 } // namespace Zelto

@@ -41,6 +41,8 @@ private:
     void InitAppWithDailyQuestions();
     void IntializeGameManager();
     void InitLocalNotifs();
+    /// The notification that opened the game is known only once the schedule has been read.
+    void CheckLastNotifOpened();
 
     void TakeGameData(ContentResult<GameDataDto> result);
     void TakeDailyData(ContentResult<DailyDataDto> result);

@@ -4,6 +4,7 @@
 
 #include "engine/base/Record.h"
 #include "engine/system/device/Shell.h"
+#include "engine/system/storage/Files.h"
 #include "engine/system/storage/Folders.h"
 #include "engine/system/storage/Saves.h"
 #include "engine/ui/loop/FrameLoop.h"
@@ -50,6 +51,19 @@ std::filesystem::path ScheduleFile() {
     return Engine::Folders::Data() / "notifications.json";
 }
 
+/// Only contents that cannot be parsed are damage, and cost only themselves. A schedule that the disk refuses to give,
+/// or to move aside, stays where it is, and the refusal is thrown.
+Schedule ReadSchedule() {
+    const std::filesystem::path file = ScheduleFile();
+    try {
+        return Engine::FromJson<Schedule>(Engine::Saves::Read(file).value_or("{}"));
+    } catch (const Engine::ValueError& error) {
+        Engine::Log::Warning("The schedule of notifications is damaged ({}), and is kept as {}", error.what(),
+                             Engine::Files::MoveAside(file).filename().string());
+        return {};
+    }
+}
+
 std::string GameIdOf(const SentNotification& sent) {
     try {
         return Engine::ParseJson(sent.notification.intentData)["id"].ToString();
@@ -60,20 +74,14 @@ std::string GameIdOf(const SentNotification& sent) {
 
 } // namespace
 
-DesktopNotificationCenter::DesktopNotificationCenter(std::optional<int> openedGameId) {
+DesktopNotificationCenter::DesktopNotificationCenter(std::optional<int> openedGameId) : toOpen(openedGameId) {
     Load();
-    if (openedGameId) {
-        const auto found = std::ranges::find(entries, std::to_string(*openedGameId),
-                                             [](const Entry& entry) { return GameIdOf(entry.sent); });
-        if (found == entries.end() || !Open(found->sent)) {
-            Engine::Log::Warning("There is no notification {} to open.", *openedGameId);
-        }
-    }
 }
 
 int DesktopNotificationCenter::Send(const Notification& notification, const std::string& channel,
                                     std::optional<int> id) {
     const int sentId = id ? *id : TakeFreeId();
+    Remember([this, notification, channel, sentId] { Send(notification, channel, sentId); });
     std::erase_if(entries, [&](const Entry& entry) { return entry.sent.id == sentId; });
     entries.push_back({{sentId, channel, notification}});
     Save();
@@ -111,26 +119,63 @@ int DesktopNotificationCenter::TakeFreeId() {
     return nextId++;
 }
 
-void DesktopNotificationCenter::Load() {
-    try {
-        auto schedule = Engine::FromJson<Schedule>(Engine::Saves::Read(ScheduleFile()).value_or("{}"));
-        openedData = std::move(schedule.opened);
-        for (const StoredEntry& each : schedule.entries) {
-            const Notification notification{
-                .title = each.title, .text = each.text, .intentData = each.data, .fireTime = each.fireTime};
-            entries.push_back({{each.id, each.channel, notification}, each.displayed});
+void DesktopNotificationCenter::EnsureRead() {
+    if (refusal) {
+        Load();
+        if (refusal) {
+            throw *refusal;
         }
-    } catch (const Engine::ValueError& error) {
-        Engine::Log::Warning("The schedule of notifications cannot be read: {}", error.what());
-        Save();
+    }
+}
+
+void DesktopNotificationCenter::Load() {
+    Schedule schedule;
+    try {
+        schedule = ReadSchedule();
     } catch (const std::system_error& error) {
-        // The game sends its whole schedule again at each loss of focus, so a save may replace the file. One that the
-        // disk refuses too tells the player once, as a save of progress does.
-        Engine::Log::Error("The schedule of notifications cannot be read from the disk: {}", error.what());
+        if (!refusal) {
+            Engine::Log::Error("The schedule of notifications cannot be read, and waits for the disk: {}",
+                               error.what());
+        }
+        refusal = error;
+        return;
+    }
+    std::vector<Entry> read;
+    for (const StoredEntry& each : schedule.entries) {
+        const Notification notification{
+            .title = each.title, .text = each.text, .intentData = each.data, .fireTime = each.fireTime};
+        read.push_back({{each.id, each.channel, notification}, each.displayed});
+    }
+    Take(std::move(read), std::move(schedule.opened));
+}
+
+void DesktopNotificationCenter::Take(std::vector<Entry> read, std::map<std::string, std::string> opened) {
+    refusal.reset();
+    entries = std::move(read);
+    openedData = std::move(opened);
+    if (const auto gameId = std::exchange(toOpen, std::nullopt)) {
+        const auto found = std::ranges::find(entries, std::to_string(*gameId),
+                                             [](const Entry& entry) { return GameIdOf(entry.sent); });
+        if (found == entries.end() || !Open(found->sent)) {
+            Engine::Log::Warning("There is no notification {} to open.", *gameId);
+        }
+    }
+    for (const auto& change : std::exchange(meanwhile, {})) {
+        change();
+    }
+}
+
+void DesktopNotificationCenter::Remember(std::function<void()> change) {
+    if (refusal) {
+        meanwhile.push_back(std::move(change));
     }
 }
 
 void DesktopNotificationCenter::Save() const {
+    // Until the schedule has been read, a save would put what this run has sent in the place of what the file holds.
+    if (refusal) {
+        return;
+    }
     Schedule schedule{.opened = openedData};
     for (const auto& [sent, isDisplayed] : entries) {
         const Notification& each = sent.notification;
@@ -142,6 +187,7 @@ void DesktopNotificationCenter::Save() const {
 }
 
 void DesktopNotificationCenter::Remove(const std::function<bool(const Entry&)>& matches) {
+    Remember([this, matches] { Remove(matches); });
     for (const Entry& entry : entries) {
         if (matches(entry) && shown.contains(entry.sent.id)) {
             service->Close(entry.sent.id);
@@ -153,6 +199,7 @@ void DesktopNotificationCenter::Remove(const std::function<bool(const Entry&)>& 
 }
 
 bool DesktopNotificationCenter::Open(SentNotification sent) {
+    Remember([this, sent] { Open(sent); });
     const std::string& data = sent.notification.intentData;
     if (std::exchange(openedData[GameIdOf(sent)], data) == data) {
         return false;

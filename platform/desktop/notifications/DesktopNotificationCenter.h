@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "platform/INotificationCenter.h"
@@ -21,7 +22,8 @@ public:
         bool isDisplayed = false;
     };
 
-    /// Starts as if the notification whose data has that "id" had been tapped, unless it has been opened before.
+    /// Starts as if the notification whose data has that "id" had been tapped, unless it has been opened before. Where
+    /// the disk refuses the schedule, that waits until it has been read.
     explicit DesktopNotificationCenter(std::optional<int> openedGameId = {});
 
     void RegisterChannel(const NotificationChannel& channel) override { channels.insert(channel.id); }
@@ -31,6 +33,7 @@ public:
     void CancelDisplayed(int id) override;
     void CancelAllDisplayed() override;
     [[nodiscard]] std::optional<SentNotification> LastOpened() const override { return lastOpened; }
+    void EnsureRead() override;
 
     /// The desktop needs no permission, so the answer is always yes.
     void RequestPermission() override;
@@ -41,6 +44,10 @@ public:
 private:
     [[nodiscard]] int TakeFreeId();
     void Load();
+    /// Takes what a schedule that has been read holds, then makes again what was asked while it could not be.
+    void Take(std::vector<Entry> read, std::map<std::string, std::string> opened);
+    /// While the schedule is unread, keeps `change` to make again over what it holds.
+    void Remember(std::function<void()> change);
     void Save() const;
     void Remove(const std::function<bool(const Entry&)>& matches);
     /// False when it has been opened before.
@@ -56,6 +63,11 @@ private:
     std::map<int, SentNotification> shown;
     int nextId = 1;
     std::optional<SentNotification> lastOpened;
+    /// The "id" to open once the schedule has been read.
+    std::optional<int> toOpen;
+    /// Why the disk refused the schedule; none once it has been read.
+    std::optional<std::system_error> refusal;
+    std::vector<std::function<void()>> meanwhile;
     Permission permission = Permission::NotRequested;
     bool isPolling = false;
     std::optional<NotificationService> service;

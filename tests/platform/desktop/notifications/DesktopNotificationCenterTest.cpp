@@ -143,15 +143,13 @@ TEST_F(DesktopNotificationCenterTest, IsNotHeldUpByABusThatNeverAnswers) {
 
 TEST_F(DesktopNotificationCenterTest, AScheduleThatTheDiskRefusesIsToldOnceAndWaitsForIt) {
     const auto file = data.Path() / "notifications.json";
+    // It has been read, as there was none; a folder in its place takes no file.
     std::filesystem::create_directory(file);
     int failures = 0;
     const Engine::Subscription told = Engine::Saves::OnDiskFailed.Subscribe([&] { ++failures; });
-    DesktopNotificationCenter refused;
-    refused.RegisterChannel({.id = "main"});
-    for (const char* title : {"First", "Second"}) {
-        refused.Send({.title = title, .fireTime = Engine::DateTime::Now() + 1h}, "main", {});
-    }
-    EXPECT_EQ(log.Take("notifications.json"), 2) << "the read, and the save that waits";
+    Send(1, "First", 1h);
+    Send(2, "Second", 1h);
+    EXPECT_EQ(log.Take("notifications.json"), 1);
     EXPECT_EQ(failures, 1);
 
     std::filesystem::remove(file);
@@ -159,11 +157,47 @@ TEST_F(DesktopNotificationCenterTest, AScheduleThatTheDiskRefusesIsToldOnceAndWa
     EXPECT_THAT(Engine::Files::Read(file), testing::Optional(testing::HasSubstr("Second")));
 }
 
-TEST_F(DesktopNotificationCenterTest, StartsAfreshFromADamagedSchedule) {
-    Engine::Files::Write(data.Path() / "notifications.json", "[1,");
+TEST_F(DesktopNotificationCenterTest, AScheduleThatCannotBeReadIsWrittenByNothingUntilItCanBe) {
+    const auto file = data.Path() / "notifications.json";
+    Send(1, "Cancelled", 24h);
+    Send(2, "Tapped", 24h);
+    std::filesystem::rename(file, data.Path() / "aside");
+    std::filesystem::create_directory(file);
+
+    DesktopNotificationCenter refused(2);
+    EXPECT_FALSE(refused.LastOpened());
+    int failures = 0;
+    const Engine::Subscription told = Engine::Saves::OnDiskFailed.Subscribe([&] { ++failures; });
+    refused.CancelScheduled(1);
+    refused.Send({.title = "Meanwhile", .fireTime = Engine::DateTime::Now() + 1h}, "main", 5);
+    bool isWritten = false;
+    Engine::Saves::AfterWrite([&] { isWritten = true; });
+    EXPECT_TRUE(isWritten) << "nothing waits for the disk";
+    EXPECT_THROW(refused.EnsureRead(), std::system_error);
+    EXPECT_EQ(log.Take("notifications.json"), 1);
+
+    std::filesystem::remove(file);
+    std::filesystem::rename(data.Path() / "aside", file);
+    Engine::Saves::Retry();
+    refused.EnsureRead();
+    EXPECT_EQ(failures, 0);
+    EXPECT_EQ(refused.LastOpened().value().notification.title, "Tapped");
+    std::vector<std::string> titles;
+    for (const auto& [sent, isDisplayed] : refused.Entries()) {
+        titles.push_back(sent.notification.title);
+    }
+    EXPECT_THAT(titles, ElementsAre("Meanwhile"));
+    EXPECT_THAT(DesktopNotificationCenter(2).Entries(), testing::SizeIs(1)) << "it was written once read";
+    EXPECT_EQ(log.Take("no notification 2"), 1) << "it was opened once";
+}
+
+TEST_F(DesktopNotificationCenterTest, MovesADamagedScheduleAsideAndStartsAfresh) {
+    const auto file = data.Path() / "notifications.json";
+    Engine::Files::Write(file, "[1,");
     EXPECT_TRUE(DesktopNotificationCenter().Entries().empty());
+    EXPECT_THAT(Engine::Files::Read(file.string() + ".damaged"), testing::Optional(std::string("[1,")));
     EXPECT_TRUE(DesktopNotificationCenter().Entries().empty());
-    EXPECT_EQ(log.Take("cannot be read"), 1);
+    EXPECT_EQ(log.Take("damaged"), 1);
 }
 
 } // namespace
