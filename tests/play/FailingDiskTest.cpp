@@ -1,6 +1,7 @@
 #include <sys/resource.h>
 
 #include "framework/online/localization/LocalizationExtension.h"
+#include "game/screens/widgets/counters/CountableResourceDisplayer.h"
 #include "tests/support/SampleContent.h"
 #include "tests/support/game/AnalyticsEvents.h"
 #include "tests/support/game/GameTest.h"
@@ -42,11 +43,19 @@ protected:
         EXPECT_EQ(log.Take("SAVE_FAILED"), 1);
     }
 
+    /// The counters save what they show when they are let go, a while after the answer that locked them, and the next
+    /// question may come first. Only then is the disk filled, so that what fails is what the player does next.
     void GoOnAndFillDisk() {
         driver->Until("Continue");
         driver->Tap("Continue");
         ASSERT_TRUE(driver->RunUntil(Tools::IsQuestionOpen));
+        ASSERT_TRUE(driver->RunUntil(AreCountersFree));
         FillDisk();
+    }
+
+    static bool AreCountersFree() {
+        const auto counters = Engine::Scene::Current().Root().GetAllInChildren<Zelto::CountableResourceDisplayer>();
+        return std::ranges::none_of(counters, &Zelto::CountableResourceDisplayer::IsLocked);
     }
 
     void AnswerOneAndFailToSaveTheNext() {

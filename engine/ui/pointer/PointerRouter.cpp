@@ -1,9 +1,12 @@
 #include "engine/ui/pointer/PointerRouter.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/graphics/DrawOrder.h"
+#include "engine/ui/pointer/TouchShield.h"
 
 namespace Engine {
 namespace {
@@ -16,10 +19,20 @@ Handler* AsLiveHandler(Component* component) {
     return component->IsActiveAndEnabled() ? dynamic_cast<Handler*>(component) : nullptr;
 }
 
-template <class Handler>
-SceneObject* HandlerAt(Vec2 point) {
+/// What a touch at `point` meets first. One that is held since a frame passes through the shields that rose since:
+/// it belongs to what it began on.
+SceneObject* FrontAt(Vec2 point, std::optional<std::uint64_t> heldSince) {
     const auto hits = HitTest(point);
-    SceneObject* object = hits.empty() ? nullptr : hits.front().Get();
+    const auto front = std::ranges::find_if(hits, [heldSince](const Ref<SceneObject>& hit) {
+        const auto* shield = hit->Get<TouchShield>();
+        return !(heldSince && shield && shield->HasRisenSince(*heldSince));
+    });
+    return front == hits.end() ? nullptr : front->Get();
+}
+
+template <class Handler>
+SceneObject* HandlerAt(Vec2 point, std::optional<std::uint64_t> heldSince = std::nullopt) {
+    SceneObject* object = FrontAt(point, heldSince);
     while (object && std::ranges::none_of(object->Components(), AsLiveHandler<Handler>)) {
         object = object->Parent();
     }
@@ -43,7 +56,8 @@ void Send(const Ref<SceneObject>& object, void (Handler::*method)(Parameter), co
 void PointerRouter::Dispatch() {
     for (const Touch& touch : Input::Touches()) {
         if (touch.phase == TouchPhase::Began) {
-            Press(fingers[touch.fingerId] = {.event = {touch.fingerId, touch.position, {}, touch.position}});
+            Press(fingers[touch.fingerId] = {.event = {touch.fingerId, touch.position, {}, touch.position},
+                                             .beganInFrame = Time::Frame()});
         } else if (const auto found = fingers.find(touch.fingerId); found != fingers.end()) {
             Finger& finger = found->second;
             finger.event.position = touch.position;
@@ -90,7 +104,8 @@ void PointerRouter::Move(Finger& finger) {
     if (finger.dragging) {
         Send(finger.dragged, &IDragHandler::OnDrag, finger.event);
     }
-    if (finger.pressed && !finger.left && finger.pressed != HandlerAt<IPressHandler>(finger.event.position)) {
+    if (finger.pressed && !finger.left &&
+        finger.pressed != HandlerAt<IPressHandler>(finger.event.position, finger.beganInFrame)) {
         finger.left = true;
         Send(finger.pressed, &IPressHandler::OnPointerExit, finger.event);
     }
@@ -99,7 +114,7 @@ void PointerRouter::Move(Finger& finger) {
 void PointerRouter::Release(Finger& finger) {
     Send(finger.pressed, &IPressHandler::OnPointerUp, finger.event);
     if (!finger.event.cancelled && finger.pressed &&
-        finger.pressed == HandlerAt<IPressHandler>(finger.event.position)) {
+        finger.pressed == HandlerAt<IPressHandler>(finger.event.position, finger.beganInFrame)) {
         Send(finger.pressed, &IPressHandler::OnPointerClick, finger.event);
     }
     if (finger.dragging) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 
 #include "engine/scene/SceneObject.h"
@@ -20,6 +21,8 @@ private:
         PointerEvent event;
         Ref<SceneObject> pressed;
         Ref<SceneObject> dragged;
+        /// A shield that rises after this does not take the touch from what it began on.
+        std::uint64_t beganInFrame = 0;
         bool dragging = false;
         bool left = false;
     };

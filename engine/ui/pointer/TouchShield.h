@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/ui/graphics/Graphic.h"
 
 namespace Engine {
 
-/// An invisible graphic that, while it is raised, stops the touches on its object's rectangle before they reach
-/// anything behind it. It guards what has just come by itself: a tap so soon was aimed at what was there before.
+/// An invisible graphic that, while it is raised, stops the touches that begin on its object's rectangle before they
+/// reach anything behind it. It guards what has just come by itself: a tap so soon was aimed at what was there before.
 class TouchShield : public Graphic {
 public:
     /// How long what came by itself stays out of reach once it has come.
@@ -17,16 +19,23 @@ public:
     void RaiseFor(float seconds);
     void Lower();
     [[nodiscard]] bool IsRaised() const { return raycastTarget; }
+    /// Whether it rose in that frame or later. A touch that began before belongs to what it began on.
+    [[nodiscard]] bool HasRisenSince(std::uint64_t frame) const { return IsRaised() && risenInFrame >= frame; }
 
-    /// What it guards starts to come. It came by itself unless the player acted in this frame.
+    /// What it guards starts to come. It came by itself unless the player acted in this frame, and then it is out of
+    /// reach from now on.
     void BeginArrival();
-    /// What it guards has come, and is out of reach for `ArrivalSeconds` when it came by itself.
+    /// What it guards has come, and is out of reach for `ArrivalSeconds` more when it came by itself.
     void EndArrival();
 
     void Paint(Painter& /*painter*/, const Rect& /*rect*/) const override {}
 
 private:
+    void Rise();
+    void LowerWhenDue();
+
     double raisedUntil = 0;
+    std::uint64_t risenInFrame = 0;
     bool isArrivingByItself = false;
     RoutineHandle lowering;
 };

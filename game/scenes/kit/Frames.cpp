@@ -2,7 +2,6 @@
 
 #include "engine/base/Lifetime.h"
 #include "engine/system/media/Audio.h"
-#include "engine/ui/effects/Transition.h"
 #include "framework/ui/navigation/BackButtonHandler.h"
 #include "game/scenes/kit/WorldThemes.h"
 
@@ -124,6 +123,13 @@ SceneObject& ScreenFrame(SceneObject& root) {
     });
     fade.in.OnComplete.Connect(shield, &TouchShield::EndArrival);
     return page;
+}
+
+TouchShield& ArrivalShield(SceneObject& root, Transition& transition) {
+    TouchShield& shield = Shield(root);
+    transition.in.OnStart.Connect(shield, &TouchShield::BeginArrival);
+    transition.in.OnComplete.Connect(shield, &TouchShield::EndArrival);
+    return shield;
 }
 
 TouchShield& ScreenShield(SceneObject& root) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/effects/Transition.h"
 #include "engine/ui/pointer/TouchShield.h"
 #include "framework/ui/navigation/PopupView.h"
 #include "framework/ui/navigation/UITransition.h"
@@ -36,6 +37,9 @@ Engine::GradientFill& Sky(SceneObject& root);
 SceneObject& ScreenFrame(SceneObject& root);
 /// What keeps a screen from `ScreenFrame` out of reach for a moment after it came by itself.
 Engine::TouchShield& ScreenShield(SceneObject& root);
+/// Keeps what `root` holds out of reach while `transition` brings it in by itself, and for a moment once it has
+/// come. It is in front of what `root` holds so far.
+Engine::TouchShield& ArrivalShield(SceneObject& root, Engine::Transition& transition);
 /// The row along the top of a page, `Theme::HeaderHeight` high.
 SceneObject& Header(SceneObject& page);
 

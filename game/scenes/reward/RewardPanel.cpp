@@ -1,5 +1,6 @@
 #include "game/scenes/reward/RewardPanel.h"
 
+#include "game/scenes/kit/Frames.h"
 #include "game/scenes/kit/Widgets.h"
 #include "game/scenes/reward/Celebration.h"
 #include "game/scenes/reward/Rating.h"
@@ -41,8 +42,10 @@ SceneObject& SlidingSheet(SceneObject& root, QuestionRewardPanel& panel) {
     slide.out.OnComplete.Connect(panel, &QuestionRewardPanel::Destroy);
     panel.transition = slide;
 
+    // It comes a moment after the answer, so a tap that was aimed at the question could otherwise meet its buttons.
+    Kit::ArrivalShield(root, slide);
     // A second tap on a sheet that is leaving must reach neither its buttons nor the next question's.
-    Image& shield = Kit::Surface(root, "Shield", Colors::Clear);
+    Image& shield = Kit::Surface(root, "Leaving shield", Colors::Clear);
     panel.OnClosed.Connect(shield, [&shield] { shield.raycastTarget = true; });
     return sheet;
 }

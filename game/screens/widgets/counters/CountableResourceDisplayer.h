@@ -16,6 +16,7 @@ public:
     /// A locked counter keeps its amount.
     void LockUpdate() { isLocked = true; }
     void UnlockUpdate();
+    [[nodiscard]] bool IsLocked() const { return isLocked; }
     /// Catches up with the observer, unless the counter is locked. Under a popup other than the shop, that waits.
     void CheckAnimation();
     void SetCurrencyAmount(int amount);

@@ -9,8 +9,8 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using Testing::WithQuestions;
 
-/// How long after a smiley a player taps where the panel's Continue was, and whether that tap reaches what came in
-/// its place.
+/// How long after a smiley, or after a right answer, a player taps what the panel had or has, and whether that tap
+/// reaches what has come by itself in the meantime.
 struct LateTap {
     friend void PrintTo(const LateTap& tap, std::ostream* out) {
         *out << tap.seconds << " s, " << (tap.acts ? "acts" : "refused");
@@ -21,6 +21,7 @@ struct LateTap {
 };
 
 /// A smiley closes the panel by itself, and then the next question, a popup or a screen comes where its Continue was.
+/// The panel too comes by itself, a second after the answer, over what the player was tapping.
 class LateTapTest : public Testing::RewardTest, public testing::WithParamInterface<LateTap> {
 public:
     /// Rates the first question, and taps the place of Continue a while later. Gives the letters that hints had
@@ -71,6 +72,16 @@ TEST_P(LateTapTest, AScreenThatComesInsteadTakesNoTapOnItsOwnButtonEither) {
     driver->Tap(continuePlace);
     driver->Wait(0.5);
     EXPECT_EQ(Tools::GameState::Read().screen, GetParam().acts ? "Home" : "QuizCompleted");
+}
+
+TEST_P(LateTapTest, ThePanelTakesItOnlyOnceItHasBeenThereAMomentEvenOnItsWayIn) {
+    OpenFirstQuestion();
+    Tools::Solve(*driver);
+    driver->Wait(GetParam().seconds);
+    // Where the smiley is at that moment, which may still be on its way.
+    driver->Tap(Engine::Screen::ToWindow(Tools::Sight().Find("Smiley 4")->Transform().WorldRect().Center()));
+    driver->Wait(1.5);
+    EXPECT_EQ(StoredRating(0), GetParam().acts ? 4 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(, LateTapTest, testing::Values(LateTap{1.2, false}, LateTap{1.5, false}, LateTap{2.2, true}),
