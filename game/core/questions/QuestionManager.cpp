@@ -160,6 +160,16 @@ int QuestionManager::GetAllWorldCompletedQuestionCount() const {
     return static_cast<int>(globalQuizPersistentData->CompletedQuestionIds.size());
 }
 
+std::size_t QuestionManager::QuestionKeyHash::operator()(const QuestionKey& key) const {
+    const auto& [worldId, quizIndex, questionIndex] = key;
+    constexpr std::size_t Mix = 0x9e3779b97f4a7c15;
+    std::size_t hash = std::hash<std::string>()(worldId);
+    for (const int index : {quizIndex, questionIndex}) {
+        hash ^= std::hash<int>()(index) + Mix + (hash << 6) + (hash >> 2);
+    }
+    return hash;
+}
+
 QuestionWithDataPtr QuestionManager::GetQuestionWithData(const std::string& worldId, int quizIndex, int questionIndex) {
     const QuizPtr quiz = QuizAt(GetWorld(worldId), quizIndex);
     if (!quiz || questionIndex < 0 || questionIndex >= quiz->GetQuestionsCount()) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/base/Event.h"
@@ -138,7 +139,13 @@ private:
     std::shared_ptr<GlobalQuizPersistentData> globalQuizPersistentData;
     std::map<std::string, std::shared_ptr<WorldPersistentData>> worldPersistentDataById;
     std::map<std::string, WorldPtr> worldById;
-    std::map<std::tuple<std::string, int, int>, QuestionWithDataPtr> questionWithDataByIds;
+    /// A question's world, quiz and place in the quiz.
+    using QuestionKey = std::tuple<std::string, int, int>;
+    struct QuestionKeyHash {
+        std::size_t operator()(const QuestionKey& key) const;
+    };
+    /// A quiz's screen asks for each of its questions, so they are found in constant time.
+    std::unordered_map<QuestionKey, QuestionWithDataPtr, QuestionKeyHash> questionWithDataByIds;
     std::string currentWorldId;
     QuizData currentQuizData;
     std::minstd_rand hintRandom;
