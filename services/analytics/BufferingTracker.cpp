@@ -5,6 +5,7 @@
 
 #include "engine/base/Regex.h"
 #include "engine/base/Text.h"
+#include "framework/core/analytics/OnceOnly.h"
 #include "framework/core/extensions/StringExtension.h"
 
 namespace Talvek::Tracker {
@@ -118,9 +119,18 @@ void BufferingTracker::TrackPageview(const std::string& name, const Engine::Valu
 void BufferingTracker::UpdateConsent() {
     if (isInitialized && Consent::TakeNewConsent(iabConsentManager, lastIABString)) {
         const bool hasConsent = iabConsentManager->IsPurposesAccepted(AnalyticsPurposes);
+        ++consentTerm;
         ApplyConsent(*iabConsentManager, hasConsent);
         Trace(fmt::format("UpdateIABConsent() hasConsent={}", hasConsent));
     }
+}
+
+void BufferingTracker::TrackFirstLaunch(bool isMarked, const Engine::Action& mark) {
+    SendOnce(isMarked, mark, Engine::Bind(this, [this, term = ConsentTerm()] {
+                 if (ConsentTerm() == term) {
+                     TrackEvent(firstLaunchEvent);
+                 }
+             }));
 }
 
 void BufferingTracker::Trace(std::string_view line) const {

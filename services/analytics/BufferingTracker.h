@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,7 @@ public:
 
     void UpdateConsent() override;
     void HandleDataDeletion() override {}
+    [[nodiscard]] std::uint64_t ConsentTerm() const override { return consentTerm; }
 
 protected:
     /// `logName` opens the back-end's lines in the log. Without a consent manager no consent is ever applied.
@@ -40,6 +42,8 @@ protected:
     /// Empty once the manager has gone.
     [[nodiscard]] const Engine::Ref<ITrackerManager>& Manager() const { return trackerManager; }
     void EndInitialization(bool success);
+    /// Sends "first_launch" to this back-end alone, in the first run whose mark of it is written.
+    void TrackFirstLaunch(bool isMarked, const Engine::Action& mark);
     void WhenReady(Engine::Action action);
     void Trace(std::string_view line) const;
 
@@ -54,6 +58,7 @@ private:
     std::vector<Engine::Action> bufferedActions;
     std::vector<Engine::Action> initCallbacks;
     std::string lastIABString;
+    std::uint64_t consentTerm = 0;
     bool isInitialized = false;
 };
 

@@ -66,11 +66,10 @@ void FirebaseTracker::OnInitialized() {
     Trace("OnInitialized()");
 
     TrackUserProperty(regTsKey, RegistrationTime());
-    if (Preferences::GetInt(firstLaunchPrefKey) == 0) {
+    TrackFirstLaunch(Preferences::GetInt(firstLaunchPrefKey) != 0, [] {
         Preferences::SetInt(firstLaunchPrefKey, 1);
         Preferences::Save();
-        TrackEvent(firstLaunchEvent);
-    }
+    });
     if (const auto& manager = Manager()) {
         manager->TrackTimer(initTimerEvent);
     }

@@ -48,10 +48,8 @@ void GameAnalyticsTracker::Initialize() {
 }
 
 void GameAnalyticsTracker::OnInitialized() {
-    if (persistenceManager->GetData<int>(firstLaunchPrefKey) == 0) {
-        persistenceManager->Set(firstLaunchPrefKey, 1);
-        TrackEvent(firstLaunchEvent);
-    }
+    TrackFirstLaunch(persistenceManager->GetData<int>(firstLaunchPrefKey) != 0,
+                     [this] { persistenceManager->Set(firstLaunchPrefKey, 1); });
 }
 
 void GameAnalyticsTracker::SendEvent(const std::string& name, const Engine::ValueMap& parameters) {

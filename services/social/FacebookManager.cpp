@@ -109,6 +109,7 @@ void FacebookManager::UpdateConsent() {
         return;
     }
     const bool hasConsent = iabConsentManager->IsPurposesAccepted(Consent::IabPurpose::Advertising);
+    ++consentTerm;
     using Options = std::vector<std::string>;
     Sdk().SetDataProcessingOptions(hasConsent ? Options() : Options{"LDU"}, 0, 0);
     Sdk().SetAutoLogAppEventsEnabled(hasConsent);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -49,6 +50,9 @@ public:
 
     void UpdateConsent() override;
     void HandleDataDeletion() override {}
+    /// How many consent answers it has applied to the SDK. An event that waits for the disk goes to the SDK only while
+    /// it holds the answer of the moment the event was made.
+    [[nodiscard]] std::uint64_t ConsentTerm() const { return consentTerm; }
 
     OnLoginDelegate OnLogin;
     Engine::Event<> OnLogout;
@@ -65,6 +69,7 @@ private:
     Engine::Ref<Consent::IIabConsentManager> iabConsentManager;
     Engine::Ref<Tracker::ITrackerManager> tracker;
     std::string lastIABString;
+    std::uint64_t consentTerm = 0;
 };
 
 } // namespace Talvek::Utilities

@@ -34,7 +34,7 @@ struct Save {
 /// What a change causes, held until every file that it wrote is on the disk.
 struct Consequences {
     std::uint64_t change = 0;
-    std::vector<Action> actions;
+    std::deque<Action> actions;
 };
 
 struct Queue {
@@ -47,8 +47,14 @@ struct Queue {
     int openBatches = 0;
     /// The number of the last change asked for.
     std::uint64_t changes = 0;
-    /// In the order of their changes. A kill, or the end of the program, drops what is still held.
+    /// In the order asked. A kill, or the end of the program, drops what is still held.
     std::deque<Consequences> consequences;
+    /// The number of actions in `consequences`.
+    std::size_t heldActions = 0;
+    /// Those that gave way to newer ones since held actions last ran.
+    std::size_t droppedActions = 0;
+    /// The change that a report made now tells of, when it is not the newest.
+    std::optional<std::uint64_t> reporting;
     bool isFollowing = false;
     bool isMakingRoom = false;
     /// The data folder whose journal has been taken up.
@@ -303,17 +309,53 @@ bool IsWritten(const Queue& queue, std::uint64_t change) {
     return std::ranges::none_of(queue.waiting, [&](const Save& save) { return save.change <= change; });
 }
 
-/// Runs what the written changes cause, in order, up to the first change that still waits. Not while a batch is open,
-/// nor again within an action: a change that one makes comes after those already held.
+/// The change that the open batches will make, else the last one asked for.
+std::uint64_t Underway(const Queue& queue) {
+    return queue.openBatches > 0 ? queue.changes + 1 : queue.changes;
+}
+
+/// The first of the held actions whose change is written.
+std::deque<Consequences>::iterator FirstWritten(Queue& queue) {
+    return std::ranges::find_if(queue.consequences,
+                                [&](const Consequences& held) { return IsWritten(queue, held.change); });
+}
+
+/// Keeps `action` until `change` is written, dropping the oldest past the bound.
+void Hold(Queue& queue, std::uint64_t change, Action action) {
+    if (queue.consequences.empty() || queue.consequences.back().change != change) {
+        queue.consequences.push_back({change, {}});
+    }
+    queue.consequences.back().actions.push_back(std::move(action));
+    if (++queue.heldActions <= MaxHeldActions) {
+        return;
+    }
+    if (queue.droppedActions++ == 0) {
+        Log::Warning("More than {} reports wait for the disk, and the oldest give way", MaxHeldActions);
+    }
+    std::deque<Action>& oldest = queue.consequences.front().actions;
+    oldest.pop_front();
+    if (oldest.empty()) {
+        queue.consequences.pop_front();
+    }
+    --queue.heldActions;
+}
+
+/// Runs what the written changes cause, in the order asked, passing over what waits for a change that is not written.
+/// Not while a batch is open, nor again within an action: what one asks for comes after those already held.
 void Follow() {
     Queue& queue = Saves();
     if (queue.openBatches > 0 || queue.isFollowing) {
         return;
     }
     queue.isFollowing = true;
-    while (!queue.consequences.empty() && IsWritten(queue, queue.consequences.front().change)) {
-        const std::vector<Action> actions = std::move(queue.consequences.front().actions);
-        queue.consequences.pop_front();
+    // Afresh after each change, since an action may write what an earlier one waits for.
+    for (auto written = FirstWritten(queue); written != queue.consequences.end(); written = FirstWritten(queue)) {
+        const std::deque<Action> actions = std::move(written->actions);
+        queue.consequences.erase(written);
+        queue.heldActions -= actions.size();
+        if (const std::size_t dropped = std::exchange(queue.droppedActions, 0); dropped > 0) {
+            Log::Warning("{} reports that waited for the disk gave way to newer ones", dropped);
+        }
         for (const Action& action : actions) {
             Log::Guard(action);
         }
@@ -391,25 +433,40 @@ Batch::Batch() {
 }
 
 void AfterWrite(Action action) {
-    if (Queue& queue = Ready(); queue.openBatches > 0) {
+    Queue& queue = Ready();
+    const std::uint64_t change = queue.reporting.value_or(Underway(queue));
+    const auto isHeldUpTo = [&] {
+        return std::ranges::any_of(queue.consequences, [&](const Consequences& held) { return held.change <= change; });
+    };
+    if (queue.openBatches > 0 && change > queue.changes) {
         queue.afterWrite.push_back(std::move(action));
-    } else if (queue.isFollowing || (queue.consequences.empty() && IsWritten(queue, queue.changes))) {
+    } else if (IsWritten(queue, change) && (queue.isFollowing || !isHeldUpTo())) {
         // Within the call that asks, as a listener expects; so too within a held action, where a back-end that fails
         // while it is called reports that once, rather than be called again by its own report.
         action();
     } else {
-        // After whatever waits.
-        queue.consequences.push_back({queue.changes, {std::move(action)}});
+        // After whatever waits for the same change or an earlier one.
+        Hold(queue, change, std::move(action));
         Follow();
     }
+}
+
+Change Current() {
+    return {Underway(Ready())};
+}
+
+Reporting::Reporting(Change change) : outer(std::exchange(Saves().reporting, change.number)) {}
+
+Reporting::~Reporting() {
+    Saves().reporting = outer;
 }
 
 Batch::~Batch() {
     if (Queue& queue = Ready(); --queue.openBatches == 0) {
         // Taken first, since a batch that a listener opens while these files are written is a later change.
         const std::uint64_t change = ++queue.changes;
-        if (!queue.afterWrite.empty()) {
-            queue.consequences.push_back({change, std::exchange(queue.afterWrite, {})});
+        for (Action& action : std::exchange(queue.afterWrite, {})) {
+            Hold(queue, change, std::move(action));
         }
         Commit(std::exchange(queue.held, {}), change);
     }

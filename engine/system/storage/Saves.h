@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -38,9 +40,35 @@ public:
 /// Runs `action` once every file asked for before it is on the disk: those of the open batches and those that wait,
 /// so at once when there are none. What a change causes, an event that tells of it or a screen that shows it, so never
 /// comes before the change itself, however a kill falls. Held actions run once, in the order asked, when a later try
-/// writes their files, and what one of them asks for runs within it; those still held when the program ends are dropped
-/// with the change. An exception that escapes a held action is logged and ends only that action.
+/// writes their files, and what one of them asks for runs within it once its own files are written; those still held
+/// when the program ends are dropped with the change. An exception that escapes a held action is logged and ends only
+/// that action.
 void AfterWrite(Action action);
+
+/// At most so many actions are held; past that the oldest go, with a count in the log. They are reports, some ten for
+/// each answer, so an hour of play that never lets the disk write makes far fewer.
+inline constexpr std::size_t MaxHeldActions = 30000;
+
+/// A change, for what tells of it later.
+struct Change {
+    std::uint64_t number = 0;
+};
+
+/// The change under way: that of the open batches, else the last one asked for.
+[[nodiscard]] Change Current();
+
+/// While it lives, `AfterWrite` holds what it is given until `change` is written, not the newest change: a report that
+/// is made late, such as that of an answer once the player has rated it, so waits for no change made since.
+class Reporting {
+public:
+    explicit Reporting(Change change);
+    Reporting(const Reporting&) = delete;
+    Reporting& operator=(const Reporting&) = delete;
+    ~Reporting();
+
+private:
+    std::optional<std::uint64_t> outer;
+};
 
 /// Takes up the change that a kill cut short in the data folder: its files wait as if the disk had refused them, until
 /// the next try. The first use of the saves in a data folder does so on its own, before anything is read there.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/base/Value.h"
@@ -21,6 +22,11 @@ public:
     virtual float TrackTimer(const std::string& name, float time = 0) = 0;
     virtual void TrackPageview(const std::string& name, const Engine::ValueMap& parameters = {}) = 0;
     virtual void TrackError(const std::string& error) = 0;
+
+    /// How many of the player's consent answers the back-end has applied. A call that waits to be sent reaches it only
+    /// while it holds the answer of the moment the call was made, which then takes or drops it as it would have at
+    /// once.
+    [[nodiscard]] virtual std::uint64_t ConsentTerm() const { return 0; }
 };
 
 } // namespace Talvek::Tracker

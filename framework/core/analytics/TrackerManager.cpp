@@ -6,6 +6,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/system/storage/Saves.h"
+#include "framework/core/analytics/OnceOnly.h"
 #include "framework/core/extensions/ObjectExtension.h"
 
 namespace Talvek::Tracker {
@@ -61,9 +62,13 @@ void TrackerManager::TrackAdRevenue(double revenue, const std::string& adPlaceme
 
 void TrackerManager::TrackEvent(const std::string& name, const Engine::ValueMap& parameters) {
     if (!name.empty()) {
-        FanOut(fmt::format("TrackerManager - TrackEvent() {} parameters={}", name, ToJSON(parameters)),
-               [name, parameters](ITracker& tracker) { tracker.TrackEvent(name, parameters); });
+        Engine::Saves::AfterWrite(EventCall(name, parameters));
     }
+}
+
+Engine::Action TrackerManager::EventCall(const std::string& name, const Engine::ValueMap& parameters) {
+    return Call(fmt::format("TrackerManager - TrackEvent() {} parameters={}", name, ToJSON(parameters)),
+                [name, parameters](ITracker& tracker) { tracker.TrackEvent(name, parameters); });
 }
 
 float TrackerManager::TrackTimer(const std::string& name, float time) {
@@ -110,10 +115,9 @@ void TrackerManager::CancelTimer(const std::string& name) {
 
 void TrackerManager::TrackEventOnce(const std::string& name, const Engine::ValueMap& parameters) {
     const std::string key = fmt::format("__track_{0}_once__", name);
-    if (persistenceManager->GetData<std::string>(key, "0") != "1") {
-        TrackEvent(name, parameters);
-        persistenceManager->Set(key, "1");
-    }
+    SendOnce(
+        persistenceManager->GetData<std::string>(key, "0") == "1", [&] { persistenceManager->Set(key, "1"); },
+        name.empty() ? Engine::Action([] {}) : EventCall(name, parameters));
 }
 
 std::string TrackerManager::GetErrorCode(const std::string& errorLabel) const {
@@ -125,17 +129,28 @@ std::string TrackerManager::GetErrorCode(const std::string& errorLabel) const {
 
 void TrackerManager::FanOut(std::string logLine, std::function<void(ITracker&)> send) {
     // A call tells of a change, so it waits for the change to be written: a kill can then lose an event, but never
-    // report one that the next start does not find. It goes to the back-ends that were there when it was made, as it
-    // would have at once; the copy also lets a back-end add another while it is called.
-    Engine::Saves::AfterWrite(
-        Engine::Bind(this, [this, logLine = std::move(logLine), send = std::move(send), receivers = trackers] {
-            if (IsLogEnabled()) {
-                Engine::Log::Write(Engine::Log::Level::Info, logLine);
-            }
-            for (const auto& tracker : receivers) {
+    // report one that the next start does not find.
+    Engine::Saves::AfterWrite(Call(std::move(logLine), std::move(send)));
+}
+
+Engine::Action TrackerManager::Call(std::string logLine, std::function<void(ITracker&)> send) {
+    // It goes to the back-ends of this moment, and only while they hold the consent of this moment: a call made while
+    // the player refused is not sent once the player accepts, and a refusal drops what was made before it. The copy
+    // also lets a back-end add another while it is called.
+    std::vector<std::pair<std::shared_ptr<ITracker>, std::uint64_t>> receivers;
+    for (const auto& tracker : trackers) {
+        receivers.emplace_back(tracker, tracker->ConsentTerm());
+    }
+    return Engine::Bind(this, [this, logLine = std::move(logLine), send = std::move(send), receivers] {
+        if (IsLogEnabled()) {
+            Engine::Log::Write(Engine::Log::Level::Info, logLine);
+        }
+        for (const auto& [tracker, term] : receivers) {
+            if (tracker->ConsentTerm() == term) {
                 send(*tracker);
             }
-        }));
+        }
+    });
 }
 
 } // namespace Talvek::Tracker

@@ -2,14 +2,15 @@
 
 #include <map>
 
+#include "engine/base/Event.h"
 #include "framework/core/analytics/ITrackerManager.h"
 #include "framework/core/persistence/IPersistenceManager.h"
 #include "framework/core/providers/TimeProvider.h"
 
 namespace Talvek::Tracker {
 
-/// Checks and logs each analytics call, then hands it to the back-ends in the order they were added. It buffers
-/// nothing.
+/// Checks and logs each analytics call, then hands it to the back-ends in the order they were added, once the change
+/// that it tells of is written.
 class TrackerManager : public ITrackerManager {
 public:
     TrackerManager(std::shared_ptr<Persistence::IPersistenceManager> persistenceManager,
@@ -36,6 +37,9 @@ public:
 
 private:
     void FanOut(std::string logLine, std::function<void(ITracker&)> send);
+    /// Sends the call to the back-ends of this moment when it runs.
+    [[nodiscard]] Engine::Action Call(std::string logLine, std::function<void(ITracker&)> send);
+    [[nodiscard]] Engine::Action EventCall(const std::string& name, const Engine::ValueMap& parameters);
 
     std::shared_ptr<Persistence::IPersistenceManager> persistenceManager;
     std::shared_ptr<const Utilities::ITimeProvider> timeProvider;

@@ -1,6 +1,7 @@
 #include "game/core/rules/GameMotor.h"
 
 #include "engine/system/storage/Saves.h"
+#include "game/core/Services.h"
 #include "game/core/daily/DailyQuestionManager.h"
 #include "game/core/questions/QuestionManager.h"
 #include "game/core/resources/CountableResourcesManager.h"
@@ -9,17 +10,25 @@
 #include "game/core/tuning/GameConfig.h"
 #include "platform/Current.h"
 #include "platform/ISocialSdk.h"
+#include "services/social/FacebookManager.h"
 
 namespace Zelto {
 namespace {
 
 using Outcome = AnswerResult::Outcome;
 
-/// Like every report, it waits until the answer's change is written.
+/// The consent answer that the social SDK holds; none before it has started, when it would take nothing.
+std::optional<std::uint64_t> SocialConsentTerm() {
+    return Platform::Current<Platform::ISocialSdk>().IsInitialized()
+               ? std::optional(Services::FacebookManager().ConsentTerm())
+               : std::nullopt;
+}
+
+/// Like every report, it waits until the answer's change is written, and goes only as it would have at once.
 void LogSocialEvent(const std::string& name, std::optional<float> value) {
-    Engine::Saves::AfterWrite([name, value] {
-        if (auto& sdk = Platform::Current<Platform::ISocialSdk>(); sdk.IsInitialized()) {
-            sdk.LogAppEvent(name, value);
+    Engine::Saves::AfterWrite([name, value, term = SocialConsentTerm()] {
+        if (term && SocialConsentTerm() == term) {
+            Platform::Current<Platform::ISocialSdk>().LogAppEvent(name, value);
         }
     });
 }

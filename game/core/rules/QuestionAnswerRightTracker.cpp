@@ -23,11 +23,16 @@ void QuestionAnswerRightTracker::AddEventParams(const Engine::ValueMap& params) 
 }
 
 void QuestionAnswerRightTracker::AddEventParam(const std::string& key, Engine::Value value) {
+    if (key == "questionId") {
+        answer = Engine::Saves::Current();
+    }
     eventParams.insert_or_assign(key, std::move(value));
 }
 
 void QuestionAnswerRightTracker::TrackEvent() {
     if (eventParams.contains("questionId")) {
+        // Once the answer is written, whatever the player has done since.
+        const Engine::Saves::Reporting reporting(answer);
         Talvek::Utilities::TalvekTracker::Instance().TrackEvent("question_answer_right", eventParams);
         Dispose();
     }

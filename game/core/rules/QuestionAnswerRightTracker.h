@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/base/Value.h"
+#include "engine/system/storage/Saves.h"
 #include "framework/core/utilities/ComponentSingleton.h"
 
 namespace Zelto {
@@ -29,6 +30,8 @@ private:
     void OnDestroy() override;
 
     Engine::ValueMap eventParams;
+    /// The change that saved the answer, which the event tells of.
+    Engine::Saves::Change answer;
 };
 
 } // namespace Zelto

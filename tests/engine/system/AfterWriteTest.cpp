@@ -91,6 +91,57 @@ TEST_F(AfterWriteTest, WhatAChangeCausesIsDroppedWhenTheProgramEndsFirst) {
     EXPECT_THAT(seen, ElementsAre("next run: 1, 2")) << "The journal finishes the change, but tells nothing of it.";
 }
 
+TEST_F(AfterWriteTest, AReportOfAnEarlierChangeWaitsForNoLaterOne) {
+    Saves::Change earlier;
+    {
+        const Saves::Batch change;
+        Saves::Write(first, "1");
+        earlier = Saves::Current();
+    }
+    Block(second);
+    Saves::Write(second, "2");
+    Saves::AfterWrite(Look("of the later"));
+    {
+        const Saves::Reporting reporting(earlier);
+        Saves::AfterWrite(Look("of the earlier"));
+    }
+    Saves::AfterWrite([this] {
+        Look("held")();
+        // Its own write waits, so what it tells of it waits too.
+        Saves::Write(first, "3");
+        Saves::AfterWrite(Look("of what the held one wrote"));
+    });
+    EXPECT_THAT(seen, ElementsAre("of the earlier: 1, none"));
+
+    Block(first);
+    Unblock(second);
+    Saves::Retry();
+    EXPECT_THAT(seen, ElementsAre("of the earlier: 1, none", "of the later: 1, 2", "held: 1, 2"));
+    Unblock(first);
+    Saves::Retry();
+    EXPECT_THAT(seen, ElementsAre("of the earlier: 1, none", "of the later: 1, 2", "held: 1, 2",
+                                  "of what the held one wrote: 3, 2"));
+    EXPECT_EQ(log.Take("has to wait"), 2);
+}
+
+TEST_F(AfterWriteTest, PastTheBoundTheOldestHeldActionsGiveWay) {
+    Block(first);
+    Saves::Write(first, "1");
+    std::vector<std::size_t> ran;
+    for (std::size_t index = 0; index < Saves::MaxHeldActions + 3; ++index) {
+        Saves::AfterWrite([&ran, index] { ran.push_back(index); });
+    }
+    EXPECT_EQ(log.Take("the oldest give way"), 1);
+
+    Unblock(first);
+    Saves::Retry();
+    ASSERT_EQ(ran.size(), Saves::MaxHeldActions);
+    EXPECT_EQ(ran.front(), 3U);
+    EXPECT_EQ(ran.back(), Saves::MaxHeldActions + 2);
+    EXPECT_EQ(log.Take("3 reports that waited for the disk gave way"), 1);
+    EXPECT_EQ(log.Take("has to wait"), 1);
+}
+
 /// A disk of 64 KB, which a filler has filled.
 class FullDiskAfterWriteTest : public AfterWriteTest {
 protected:

@@ -3,6 +3,7 @@
 #include <map>
 #include <tuple>
 
+#include "engine/system/storage/Folders.h"
 #include "framework/core/analytics/TrackerManager.h"
 #include "framework/core/persistence/PersistenceServices.h"
 #include "platform/Current.h"
@@ -143,6 +144,30 @@ TEST_F(BackEndsTest, EarlyCallsFollowTheFirstLaunchWhichIsReportedOnce) {
     EXPECT_THAT(Column("gameanalytics", "design"), ElementsAre("first_launch", "early", "init_firebase_timer", "ready",
                                                                "early", "init_firebase_timer", "ready"));
     EXPECT_THAT(Column("firebase", "userProperty", "value"), ElementsAre("1741773600", "1741773600"));
+}
+
+TEST_F(BackEndsTest, TheFirstLaunchIsReportedByTheRunThatWritesItsMark) {
+    // The first run ends while the disk refuses the marks.
+    const auto draft = Engine::Folders::Data() / "preferences.json.tmp";
+    std::filesystem::create_directory(draft);
+    for (int launch = 0; launch < 3; ++launch) {
+        EngineTest::Restart();
+        if (launch == 1) {
+            std::filesystem::remove(draft);
+        }
+        preferences = Persistence::PersistenceServices::SharedPreferencesPersistenceManager();
+        Restart();
+        AskForConsent();
+        Add<FirebaseTracker>().Initialize();
+        AddGameAnalytics();
+        Wait(2);
+        if (launch == 0) {
+            EXPECT_THAT(JournalsThatHave("first_launch"), IsEmpty()) << "It was sent before its mark was written.";
+            EXPECT_GT(log.Take("has to wait"), 0);
+        }
+    }
+    EXPECT_THAT(Column("firebase", "event"), Contains("first_launch").Times(1));
+    EXPECT_THAT(Column("gameanalytics", "design"), Contains("first_launch").Times(1));
 }
 
 TEST_F(BackEndsTest, NamesAndValuesAreNarrowedForEachSdk) {

@@ -1,5 +1,6 @@
 #include "framework/core/analytics/TrackerManager.h"
 
+#include "engine/system/storage/Folders.h"
 #include "engine/system/storage/Preferences.h"
 #include "engine/system/storage/Saves.h"
 #include "framework/core/analytics/FakeTracker.h"
@@ -17,6 +18,7 @@ public:
     Recorder(std::string id, std::vector<std::string>& calls) : id(std::move(id)), calls(calls) {}
 
     void TrackEvent(const std::string& name, const Engine::ValueMap& /*parameters*/) override { Note(name); }
+    [[nodiscard]] std::uint64_t ConsentTerm() const override { return term; }
     void TrackUserProperty(const std::string& name, const Engine::Value& value) override {
         Note(name + "=" + Engine::WriteJson(value));
     }
@@ -30,6 +32,10 @@ private:
 
     std::string id;
     std::vector<std::string>& calls;
+
+public:
+    /// The consent answers applied so far.
+    std::uint64_t term = 0;
 };
 
 class TrackerManagerTest : public Testing::EngineTest {
@@ -66,6 +72,22 @@ TEST_F(TrackerManagerTest, ACallThatWaitsForAChangeReachesOnlyTheBackEndsOfItsMo
     EXPECT_THAT(calls, ElementsAre("held", "next", "later next"));
 }
 
+TEST_F(TrackerManagerTest, ACallThatWaitsForTheDiskKeepsTheConsentOfItsMoment) {
+    const auto blocked = Engine::Folders::Data() / "progress.json";
+    std::filesystem::create_directory(blocked.string() + ".tmp");
+    Engine::Saves::Write(blocked, "{}");
+    EXPECT_EQ(log.Take("has to wait"), 1);
+
+    manager.TrackEvent("before the refusal");
+    recorder->term = 1;
+    manager.TrackEvent("while refused");
+    recorder->term = 2;
+    manager.TrackEvent("once accepted again");
+    std::filesystem::remove(blocked.string() + ".tmp");
+    Engine::Saves::Retry();
+    EXPECT_THAT(calls, ElementsAre("once accepted again"));
+}
+
 TEST_F(TrackerManagerTest, SendsAUserPropertyOnlyWhenItsTextChanges) {
     for (const Engine::Value& value : Engine::ValueList{"", "", 1, "1", "Y"}) {
         manager.TrackUserProperty("p", value);
@@ -96,6 +118,24 @@ TEST_F(TrackerManagerTest, AOnceOnlyEventStaysSentAfterARestart) {
 
     EXPECT_THAT(calls, ElementsAre("first"));
     EXPECT_EQ(Engine::Preferences::GetString("__track_first_once__"), R"("1")");
+}
+
+TEST_F(TrackerManagerTest, AOnceOnlyEventIsSentByTheRunThatWritesItsMark) {
+    const auto draft = Engine::Folders::Data() / "preferences.json.tmp";
+    std::filesystem::create_directory(draft);
+    manager.TrackEventOnce("first");
+    EXPECT_THAT(calls, testing::IsEmpty()) << "It was sent before its mark was written.";
+    EXPECT_EQ(log.Take("has to wait"), 1);
+    Restart();
+
+    std::filesystem::remove(draft);
+    for (int run = 0; run < 2; ++run) {
+        TrackerManager restarted(Persistence::PersistenceServices::CreatePreferencesPersistenceManager(), clock, false);
+        restarted.AddTracker(recorder);
+        restarted.TrackEventOnce("first");
+        Restart();
+    }
+    EXPECT_THAT(calls, ElementsAre("first"));
 }
 
 TEST_F(TrackerManagerTest, ErrorCodesNeverChange) {
