@@ -1,6 +1,8 @@
 #include "content/packer/Packer.h"
 
+#include <algorithm>
 #include <array>
+#include <string_view>
 
 #include <fmt/format.h>
 
@@ -37,6 +39,19 @@ constexpr Frame DrawingFrame{0.72, 0.72};
 constexpr Frame FlagFrame{0.8, 0.6, 4.0 / PictureSize};
 constexpr Color OutlineColor = Engine::Colors::Black.WithAlpha(0.16F);
 
+/// What a pack holds, with the draft that an interrupted run may leave.
+constexpr std::array<std::string_view, 3> PackEntries{"remote-config.json", "remote-config.json.tmp", "ZNQ"};
+
+/// Packing sweeps out old files, so it may only work in a folder that holds nothing else.
+void RequireEmptyOrPack(const fs::path& output) {
+    for (const fs::path& entry : fs::directory_iterator(output)) {
+        if (std::ranges::find(PackEntries, entry.filename().string()) == PackEntries.end()) {
+            throw Error(fmt::format("{} holds {}, and a pack is made only in an empty folder or over an earlier pack",
+                                    output.string(), entry.filename().string()));
+        }
+    }
+}
+
 class Packer {
 public:
     Packer(fs::path source, const SharedSources& shared, const fs::path& output)
@@ -48,6 +63,7 @@ public:
 
     void Run() {
         RequireOutputFolder(source, output);
+        RequireEmptyOrPack(output);
         const auto lists = QuestionLists::Read(source);
         const fs::path ownConfig = source / "remote-config.json";
         ValueMap config = fs::exists(ownConfig) ? ReadJsonObject(ownConfig) : ValueMap();

@@ -1,5 +1,7 @@
 #include "content/packer/Packer.h"
 
+#include <sys/stat.h>
+
 #include "content/Files.h"
 #include "content/pictures/Canvas.h"
 #include "engine/base/Text.h"
@@ -71,6 +73,20 @@ TEST_F(Packer, MakesAPackThatItsConfigurationLeadsThrough) {
     EXPECT_EQ(ReadFile(output / "ZNQ/localization/prod/French.json"), R"({"play":"Jouer"})");
 }
 
+TEST_F(Packer, ReadsListsAsEditorsSaveThem) {
+    const std::string mark = "\xEF\xBB\xBF";
+    WriteFile(source / "remote-config.json", mark + R"({"QuizReward":70})");
+    WriteFile(source / "daily.txt", mark + "9 | flag:fr | Where? | France\r\n");
+    Pack(mark + "quiz 9001 | Caf\xC3\xA9s\r\n1 | emoji:cat | Who? | Rock 'n' roll, AC-DC & co\r\n");
+
+    const Value quiz = FirstQuiz();
+    EXPECT_EQ(quiz["Id"], 9001);
+    EXPECT_EQ(quiz["Title"], "Cafés");
+    EXPECT_EQ(quiz["Questions"].AsList().at(0)["Answers"].ToString(), R"(["Rock 'n' roll","AC-DC & co"])");
+    EXPECT_EQ(Config()["QuizReward"], 70);
+    EXPECT_THAT(ReadFile(Served("DailyDataUrl")), HasSubstr(R"("Id":9,)"));
+}
+
 TEST_F(Packer, RenamesWhatChangedAndLeavesTheRest) {
     const std::string list = "quiz 1 | A\n1 | my dot.svg | ? | Dot\n2 | emoji:cat | ? | Cat";
     Pack(list);
@@ -128,7 +144,10 @@ TEST_F(Packer, NamesTheLineThatItRefusesAndKeepsTheOldPack) {
              {"quiz 2 | B | starz 3", "starz"},
              {"two | emoji:cat | ? | Cat", "not a whole number"},
              {"2 | emoji:cat | Cat", "expected"},
-             {"2 | emoji:cat | ? | Cat, Yo-yo", "cannot type \"Yo-yo\""},
+             {"2 | emoji:cat | ? | Cat, Yo_yo", "cannot type \"Yo_yo\""},
+             {"2 | emoji:cat | ? | 東京タワー", "cannot type"},
+             {"2 | emoji:cat | caf\xE9 | Cat", "not UTF-8"},
+             {"quiz 2 | Empty", "quiz 2 has no question"},
              {"2 | emoji:cat | ? |", "cannot type"},
              {"2 | emoji:cat | ? | Tyrannosaurus", "does not fit"},
              {"2 | emoji:cat | ? | Great white shark attacks", "does not fit"},
@@ -137,6 +156,11 @@ TEST_F(Packer, NamesTheLineThatItRefusesAndKeepsTheOldPack) {
                     ThrowsMessage<Error>(testing::AllOf(HasSubstr("default.txt:3: "), HasSubstr(reason))));
     }
     EXPECT_THROW(Pack("quiz 1 | Empty"), Error);
+    WriteFile(source / "worlds/premium.txt", "# Nothing yet\n");
+    EXPECT_THAT([&] { Pack(start); }, ThrowsMessage<Error>(HasSubstr("premium.txt: the world has no quiz")));
+    fs::remove(source / "worlds/premium.txt");
+    ASSERT_EQ(mkfifo((source / "worlds/premium.txt").c_str(), 0600), 0);
+    EXPECT_THAT([&] { Pack(start); }, ThrowsMessage<Error>(HasSubstr("premium.txt: it is not a regular file")));
     EXPECT_TRUE(fs::exists(Picture(0)));
     EXPECT_TRUE(fs::exists(Picture(1)));
 }
@@ -151,6 +175,7 @@ TEST_F(Packer, WritesOnlyIntoAFolderBesideItsSources) {
              {source / "worlds" / ".." / "pack", "lies inside the source folder"},
              {folder.Path() / "file", "is a file, not a folder"},
              {folder.Path() / "file" / "pack", "cannot make the folder"},
+             {folder.Path(), "holds file, and a pack is made only in an empty folder or over an earlier pack"},
          }) {
         EXPECT_THAT([&] { MakePack(source, shared, place); }, ThrowsMessage<Error>(HasSubstr(reason))) << place;
     }

@@ -85,6 +85,12 @@ TEST_F(ProgramTest, APackThatCannotBePlayedIsNamedBeforeAWindowOpens) {
         {writing(configFile, "{}"), "\"GameDataUrl\" is missing"},
         {writing(configFile, "[]"), "is no JSON object"},
         {writing(configFile, ""), "is missing"},
+        {[&] {
+             fs::remove_all(pack / "ZNQ");
+             Engine::Files::Write(pack / "worlds/default.txt", "quiz 1 | Animals\n1 | emoji:cat | ? | Cat\n");
+             return pack;
+         },
+         "holds question lists, not a pack: pack them first with \"brindlemoor-pack pack"},
     };
     for (const auto& [make, reason] : damages) {
         fs::remove_all(pack);
