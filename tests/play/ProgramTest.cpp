@@ -105,6 +105,14 @@ TEST_F(ProgramTest, APackThatCannotBePlayedIsNamedBeforeAWindowOpens) {
     }
 }
 
+TEST_F(ProgramTest, TheHostSaysThatListsArePackedFirst) {
+    const std::filesystem::path lists = data.Path() / "lists";
+    Engine::Files::Write(lists / "worlds/default.txt", "quiz 1 | Animals\n1 | emoji:cat | ? | Cat\n");
+    const Outcome outcome = RunProcess("brindlemoor-host --port 0 --pack " + ShellQuoted(lists));
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_THAT(outcome.errors, HasSubstr(lists.string() + " holds question lists, not a pack"));
+}
+
 TEST_F(ProgramTest, TheDriversHelpListsWhatAScriptMaySay) {
     const Outcome help = RunProcess("brindlemoor-drive --help");
     EXPECT_EQ(help.exitCode, 0);
