@@ -297,7 +297,7 @@ Font::Face* Font::SystemFaceFor(char32_t character) {
     try {
         systemFaces.push_back(std::make_unique<Face>(*file));
     } catch (const std::runtime_error& error) {
-        Log::Warning("{}", error.what());
+        Log::Info("{}", error.what());
         return nullptr;
     }
     return entry->second = systemFaces.back()->Has(character) ? systemFaces.back().get() : nullptr;
