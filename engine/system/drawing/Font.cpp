@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <unordered_map>
 #include <utility>
@@ -199,17 +200,37 @@ Font::Lettering Compose(std::span<const PlacedGlyph> placed) {
 
 } // namespace
 
+namespace {
+
+/// By weight. What a run takes from the system's fonts goes with it; the game's own are kept, since they never change.
+std::array<std::optional<Font>, 3> fonts;
+
+} // namespace
+
+const Lifetime::Enrolment Font::fresh([] {
+    for (std::optional<Font>& font : fonts) {
+        if (font) {
+            font->ForgetSystemFonts();
+        }
+    }
+});
+
 Font& Font::Of(FontWeight weight) {
-    if (weight == FontWeight::Regular) {
-        static Font regular("Quicksand-Regular.ttf", "DejaVuSans.ttf", weight);
-        return regular;
+    std::optional<Font>& font = fonts.at(static_cast<std::size_t>(weight));
+    if (!font) {
+        const bool isBold = weight == FontWeight::Bold;
+        font.emplace(weight == FontWeight::Regular ? "Quicksand-Regular.ttf"
+                     : isBold                      ? "Quicksand-Bold.ttf"
+                                                   : "Quicksand-Medium.ttf",
+                     isBold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf", weight);
     }
-    if (weight == FontWeight::Medium) {
-        static Font medium("Quicksand-Medium.ttf", "DejaVuSans.ttf", weight);
-        return medium;
-    }
-    static Font bold("Quicksand-Bold.ttf", "DejaVuSans-Bold.ttf", weight);
-    return bold;
+    return *font;
+}
+
+void Font::ForgetSystemFonts() {
+    systemFaceOf.clear();
+    systemFaces.clear();
+    systemLookups = 0;
 }
 
 bool Font::IsOwn(char32_t character) {

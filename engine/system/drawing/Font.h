@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/base/Geometry.h"
+#include "engine/base/Lifetime.h"
 #include "engine/system/media/Texture.h"
 
 namespace Engine {
@@ -53,6 +54,9 @@ private:
     [[nodiscard]] Face& FaceFor(char32_t character);
     /// Null when no font of the system has the character.
     [[nodiscard]] Face* SystemFaceFor(char32_t character);
+    void ForgetSystemFonts();
+
+    static const Lifetime::Enrolment fresh;
 
     FontWeight weight;
     std::unique_ptr<Face> main;
