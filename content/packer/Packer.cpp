@@ -142,9 +142,10 @@ private:
             }
         }
         if (!lacking.empty()) {
-            warnings.push_back(fmt::format("{}: the game's fonts lack \"{}\", which shows only where the player's "
-                                           "system has a font with it",
-                                           place, Engine::Text::FromCodePoints(lacking)));
+            warnings.push_back(
+                fmt::format("{}: the game's fonts lack \"{}\", which the game shows only where the player's "
+                            "system has a font with them",
+                            place, Engine::Text::FromCodePoints(lacking)));
         }
     }
 
