@@ -95,9 +95,20 @@ void CheckContent(const fs::path& pack, const Engine::ValueMap& config, const Ro
     }
 }
 
+/// Lists are what a pack is made from, and hold none of the documents that the game reads.
+void RefuseLists(const fs::path& folder) {
+    std::error_code failure;
+    if (fs::is_regular_file(folder / "worlds/default.txt", failure) && !fs::exists(folder / "ZNQ", failure)) {
+        Refuse(folder, fmt::format("holds question lists, not a pack: pack them first with "
+                                   "\"brindlemoor-pack pack {} PACK\", then give PACK to --content",
+                                   folder.string()));
+    }
+}
+
 } // namespace
 
 void CheckPack(const fs::path& pack) {
+    RefuseLists(pack);
     const Engine::ValueMap config = ReadConfig(pack / "remote-config.json");
     CheckContent(pack, config, {"GetGameDataDtoFromRemoteConfig", "GameData", "GameDataUrl"},
                  &ContentReader::ReadGameData);

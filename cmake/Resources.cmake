@@ -39,5 +39,7 @@ endfunction()
 
 add_resource(icons assets/icons)
 add_resource(pack content/starter assets/texts)
+# The packer asks the game's fonts which characters they draw.
+add_dependencies(pack fonts)
 add_resource(sounds assets/sounds)
 add_resource(texts assets/texts)

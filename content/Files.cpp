@@ -13,9 +13,30 @@ namespace Content {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
+/// What an editor saved, without the mark that some put in front of it.
+std::string ReadSourceText(const fs::path& file) {
+    std::string text = ReadFile(file);
+    if (text.starts_with(ByteOrderMark)) {
+        text.erase(0, ByteOrderMark.size());
+    }
+    return text;
+}
+
+} // namespace
+
 std::string ReadFile(const fs::path& file) {
+    // Opening a pipe or a device would wait for a writer, or read for ever.
+    std::error_code failure;
+    if (!fs::is_regular_file(file, failure)) {
+        throw Error(fmt::format("cannot read {}: {}", file.string(),
+                                fs::exists(file, failure) ? "it is not a regular file" : "it is missing"));
+    }
     const std::ifstream stream(file, std::ios::binary);
-    if (!stream || !fs::is_regular_file(file)) {
+    if (!stream) {
         throw Error(fmt::format("cannot read {}", file.string()));
     }
     std::ostringstream bytes;
@@ -26,17 +47,25 @@ std::string ReadFile(const fs::path& file) {
 std::vector<Line> ReadLines(const fs::path& file) {
     std::vector<Line> lines;
     int number = 0;
-    for (const std::string& line : Engine::Text::Split(ReadFile(file), '\n')) {
+    for (std::string& line : Engine::Text::Split(ReadSourceText(file), '\n')) {
         ++number;
+        if (line.ends_with('\r')) {
+            line.pop_back();
+        }
+        std::string place = fmt::format("{}:{}", file.string(), number);
+        // A list saved in another encoding would lose its accents to replacement marks without a word.
+        if (Engine::Text::Repair(line) != line) {
+            throw Error(place + ": the list is not UTF-8; save it as UTF-8");
+        }
         if (const std::string_view text = Engine::Text::Trim(line); !text.empty() && !text.starts_with('#')) {
-            lines.push_back({fmt::format("{}:{}", file.string(), number), std::string(text)});
+            lines.push_back({std::move(place), std::string(text)});
         }
     }
     return lines;
 }
 
 Engine::ValueMap ReadJsonObject(const fs::path& file) {
-    const std::string json = ReadFile(file);
+    const std::string json = ReadSourceText(file);
     return At(file.string(), [&]() -> Engine::ValueMap { return Engine::ParseJson(json).AsMap(); });
 }
 

@@ -32,8 +32,12 @@ int main(int argc, char** argv) {
         return command;
     };
     addCommand("pack", "Make a content pack of question lists")->callback([&] {
-        MakePack(source, {EmojiSet(BRINDLEMOOR_EMOJI_FILE), BRINDLEMOOR_FLAGS_DIR, Translations(BRINDLEMOOR_TEXTS_DIR)},
-                 output);
+        const auto warnings = MakePack(
+            source, {EmojiSet(BRINDLEMOOR_EMOJI_FILE), BRINDLEMOOR_FLAGS_DIR, Translations(BRINDLEMOOR_TEXTS_DIR)},
+            output);
+        for (const std::string& warning : warnings) {
+            std::cerr << "warning: " << warning << '\n';
+        }
     });
     addCommand("sounds", "Synthesise the sounds")->callback([&] {
         RequireOutputFolder(source, output);

@@ -1,6 +1,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
+#include <stdexcept>
 
 #include <CLI/CLI.hpp>
 
@@ -10,6 +11,16 @@ namespace {
 
 /// As the game's, for a command line that cannot be read.
 constexpr int UsageExitCode = 2;
+
+/// Lists are what a pack is made from, and a server of them would answer the game with nothing but "not found".
+void RefuseLists(const std::filesystem::path& folder) {
+    std::error_code failure;
+    if (std::filesystem::is_regular_file(folder / "worlds/default.txt", failure) &&
+        !std::filesystem::exists(folder / "ZNQ", failure)) {
+        throw std::runtime_error(folder.string() + " holds question lists, not a pack: pack them first with " +
+                                 "\"brindlemoor-pack pack " + folder.string() + " PACK\", then serve PACK");
+    }
+}
 
 } // namespace
 
@@ -32,6 +43,7 @@ int main(int argc, char** argv) {
 
     try {
         app.parse(argc, argv);
+        RefuseLists(pack);
         const Host::Server server(pack, uploads, port);
         std::cout << server.Address() << '\n' << std::flush;
         int received = 0;

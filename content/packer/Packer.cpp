@@ -1,6 +1,9 @@
 #include "content/packer/Packer.h"
 
+#include <algorithm>
 #include <array>
+#include <string_view>
+#include <unordered_map>
 
 #include <fmt/format.h>
 
@@ -9,6 +12,8 @@
 #include "content/packer/QuestionLists.h"
 #include "content/pictures/Canvas.h"
 #include "engine/base/Json.h"
+#include "engine/base/Text.h"
+#include "engine/system/drawing/Font.h"
 #include "engine/system/media/Texture.h"
 
 namespace Content {
@@ -37,6 +42,19 @@ constexpr Frame DrawingFrame{0.72, 0.72};
 constexpr Frame FlagFrame{0.8, 0.6, 4.0 / PictureSize};
 constexpr Color OutlineColor = Engine::Colors::Black.WithAlpha(0.16F);
 
+/// What a pack holds, with the draft that an interrupted run may leave.
+constexpr std::array<std::string_view, 3> PackEntries{"remote-config.json", "remote-config.json.tmp", "ZNQ"};
+
+/// Packing sweeps out old files, so it may only work in a folder that holds nothing else.
+void RequireEmptyOrPack(const fs::path& output) {
+    for (const fs::path& entry : fs::directory_iterator(output)) {
+        if (std::ranges::find(PackEntries, entry.filename().string()) == PackEntries.end()) {
+            throw Error(fmt::format("{} holds {}, and a pack is made only in an empty folder or over an earlier pack",
+                                    output.string(), entry.filename().string()));
+        }
+    }
+}
+
 class Packer {
 public:
     Packer(fs::path source, const SharedSources& shared, const fs::path& output)
@@ -46,8 +64,9 @@ public:
           pictures(output / "ZNQ/contents"),
           documents(output / "ZNQ/data") {}
 
-    void Run() {
+    std::vector<std::string> Run() {
         RequireOutputFolder(source, output);
+        RequireEmptyOrPack(output);
         const auto lists = QuestionLists::Read(source);
         const fs::path ownConfig = source / "remote-config.json";
         ValueMap config = fs::exists(ownConfig) ? ReadJsonObject(ownConfig) : ValueMap();
@@ -62,6 +81,7 @@ public:
         WriteFile(output / "remote-config.json", Engine::WriteJson(config));
         pictures.Sweep();
         documents.Sweep();
+        return std::move(warnings);
     }
 
 private:
@@ -80,6 +100,7 @@ private:
     ValueList Quizzes(const std::vector<Quiz>& quizzes) {
         ValueList list;
         for (const Quiz& quiz : quizzes) {
+            WarnOfUndrawn(quiz.place, quiz.title);
             list.emplace_back(ValueMap{{"Id", quiz.id},
                                        {"Title", quiz.title},
                                        {"UnlockStarsCount", quiz.stars},
@@ -94,6 +115,8 @@ private:
     ValueList Questions(const std::vector<Question>& questions) {
         ValueList list;
         for (const Question& question : questions) {
+            // An answer holds only what the keyboard types, which the game's fonts draw.
+            WarnOfUndrawn(question.place, question.label);
             list.emplace_back(ValueMap{{"Id", question.id},
                                        {"Label", question.label},
                                        {"ImageFileName", At(question.place, [&] { return AddPicture(question); })},
@@ -101,6 +124,29 @@ private:
                                        {"Version", 1}});
         }
         return list;
+    }
+
+    /// The game draws the others with a font of the player's system, where there is one that has them.
+    void WarnOfUndrawn(std::string_view place, std::string_view text) {
+        if (std::ranges::all_of(text, [](char byte) { return byte >= ' ' && byte <= '~'; })) {
+            return;
+        }
+        std::u32string lacking;
+        for (const char32_t character : Engine::Text::ToCodePoints(text)) {
+            const auto [entry, isNew] = isDrawn.try_emplace(character);
+            if (isNew) {
+                entry->second = Engine::Font::IsOwn(character);
+            }
+            if (!entry->second && lacking.find(character) == std::u32string::npos) {
+                lacking += character;
+            }
+        }
+        if (!lacking.empty()) {
+            warnings.push_back(
+                fmt::format("{}: the game's fonts lack \"{}\", which the game shows only where the player's "
+                            "system has a font with them",
+                            place, Engine::Text::FromCodePoints(lacking)));
+        }
     }
 
     std::string AddPicture(const Question& question) {
@@ -148,12 +194,14 @@ private:
     fs::path output;
     DigestFolder pictures;
     DigestFolder documents;
+    std::unordered_map<char32_t, bool> isDrawn;
+    std::vector<std::string> warnings;
 };
 
 } // namespace
 
-void MakePack(const fs::path& source, const SharedSources& shared, const fs::path& output) {
-    Packer(source, shared, output).Run();
+std::vector<std::string> MakePack(const fs::path& source, const SharedSources& shared, const fs::path& output) {
+    return Packer(source, shared, output).Run();
 }
 
 } // namespace Content

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "content/pictures/EmojiSet.h"
 #include "content/texts/Translations.h"
@@ -15,8 +17,9 @@ struct SharedSources {
     const Translations& texts;
 };
 
-/// Makes, or brings up to date, the static pack of the lists in `source`.
+/// Makes, or brings up to date, the static pack of the lists in `source`, and gives what the author should know of it.
 /// Throws an `Error` that names the faulty entry, and then leaves the pack that was there playable.
-void MakePack(const std::filesystem::path& source, const SharedSources& shared, const std::filesystem::path& output);
+[[nodiscard]] std::vector<std::string> MakePack(const std::filesystem::path& source, const SharedSources& shared,
+                                                const std::filesystem::path& output);
 
 } // namespace Content

@@ -37,9 +37,15 @@ int ReadNumber(std::string_view text) {
     return *number;
 }
 
+/// Beside the letters and digits of A to Z and 0 to 9, once their accents are gone. The comma parts answers.
+constexpr std::u32string_view OtherKeys = U" -/:;()&@+#.?!'\"%æøœßÆØŒ";
+
 void RequireTypeable(const std::string& answer) {
-    const auto hasKey = [](unsigned char character) { return character == ' ' || std::isalnum(character) != 0; };
-    if (answer.empty() || !std::ranges::all_of(Text::WithoutMarks(answer), hasKey)) {
+    const auto hasKey = [](char32_t character) {
+        return (character < 0x80 && std::isalnum(static_cast<unsigned char>(character)) != 0) ||
+               OtherKeys.find(character) != std::u32string_view::npos;
+    };
+    if (answer.empty() || !std::ranges::all_of(Text::ToCodePoints(Text::WithoutMarks(answer)), hasKey)) {
         throw Error(fmt::format("the keyboard cannot type \"{}\"", answer));
     }
 }
@@ -77,17 +83,16 @@ void ApplyOption(Quiz& quiz, std::string_view option) {
 class Reader {
 public:
     std::vector<Quiz> ReadWorld(const fs::path& file) {
-        std::vector<Quiz> quizzes;
-        for (const Line& line : ReadLines(file)) {
-            At(line.place, [&] {
-                if (line.text.starts_with(QuizMark)) {
-                    quizzes.push_back(ReadQuiz(line));
-                } else if (quizzes.empty()) {
-                    throw Error("a question needs a \"quiz\" line above it");
-                } else {
-                    quizzes.back().questions.push_back(ReadQuestion(line));
-                }
-            });
+        std::vector<Quiz> quizzes = ReadQuizzes(file);
+        // The game would show an empty world as a blank tab, and an empty quiz as a completed level with no page.
+        if (quizzes.empty()) {
+            throw Error(
+                fmt::format("{}: the world has no quiz; remove the file to leave the world out", file.string()));
+        }
+        for (const Quiz& quiz : quizzes) {
+            if (quiz.questions.empty()) {
+                throw Error(fmt::format("{}: quiz {} has no question", quiz.place, quiz.id));
+            }
         }
         return quizzes;
     }
@@ -103,6 +108,22 @@ public:
 private:
     using PlaceById = std::map<int, std::string>;
 
+    std::vector<Quiz> ReadQuizzes(const fs::path& file) {
+        std::vector<Quiz> quizzes;
+        for (const Line& line : ReadLines(file)) {
+            At(line.place, [&] {
+                if (line.text.starts_with(QuizMark)) {
+                    quizzes.push_back(ReadQuiz(line));
+                } else if (quizzes.empty()) {
+                    throw Error("a question needs a \"quiz\" line above it");
+                } else {
+                    quizzes.back().questions.push_back(ReadQuestion(line));
+                }
+            });
+        }
+        return quizzes;
+    }
+
     static int ClaimId(PlaceById& taken, std::string_view text, const Line& line) {
         const auto [entry, isNew] = taken.emplace(ReadNumber(text), line.place);
         if (!isNew) {
@@ -116,7 +137,9 @@ private:
         if (fields.size() < 2) {
             throw Error("expected \"quiz id | title\"");
         }
-        Quiz quiz{.id = ClaimId(quizIds, fields[0], line), .title = RequireShort(fields[1], LongestText, "the title")};
+        Quiz quiz{.id = ClaimId(quizIds, fields[0], line),
+                  .title = RequireShort(fields[1], LongestText, "the title"),
+                  .place = line.place};
         std::for_each(fields.begin() + 2, fields.end(), [&](const std::string& option) { ApplyOption(quiz, option); });
         return quiz;
     }

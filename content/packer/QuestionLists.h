@@ -26,6 +26,8 @@ struct Quiz {
     bool isBonus = false;
     bool isPremium = false;
     std::vector<Question> questions;
+    /// The file and line of its "quiz" line.
+    std::string place;
 };
 
 /// The hand-written questions of a pack; content/README.md describes their form.

@@ -1,5 +1,7 @@
 #include "content/packer/Packer.h"
 
+#include <sys/stat.h>
+
 #include "content/Files.h"
 #include "content/pictures/Canvas.h"
 #include "engine/base/Text.h"
@@ -27,9 +29,9 @@ protected:
         WriteFile(source / "texts/French/home.json", R"({"play":"Jouer"})");
     }
 
-    void Pack(const std::string& mainWorld) {
+    std::vector<std::string> Pack(const std::string& mainWorld) {
         WriteFile(source / "worlds/default.txt", mainWorld);
-        MakePack(source, {EmojiSet(source / "icons.json"), source, Translations(source / "texts")}, output);
+        return MakePack(source, {EmojiSet(source / "icons.json"), source, Translations(source / "texts")}, output);
     }
 
     [[nodiscard]] Value Config() const { return ReadJsonObject(output / "remote-config.json"); }
@@ -54,9 +56,10 @@ protected:
 TEST_F(Packer, MakesAPackThatItsConfigurationLeadsThrough) {
     WriteFile(source / "remote-config.json", R"({"QuizReward":70})");
     WriteFile(source / "daily.txt", "9 | flag:fr | Where? | France");
-    Pack("# A comment\n"
-         "quiz 4 | Desserts | stars 3 | cost 50 | premium\n"
-         "7 | my dot.svg | What is this? | Crème brûlée, Burnt cream\r\n");
+    EXPECT_THAT(Pack("# A comment\n"
+                     "quiz 4 | Desserts | stars 3 | cost 50 | premium\n"
+                     "7 | my dot.svg | What is this? | Crème brûlée, Burnt cream\r\n"),
+                testing::IsEmpty());
 
     const Value quiz = FirstQuiz();
     const std::string picture = Picture(0).filename();
@@ -71,16 +74,38 @@ TEST_F(Packer, MakesAPackThatItsConfigurationLeadsThrough) {
     EXPECT_EQ(ReadFile(output / "ZNQ/localization/prod/French.json"), R"({"play":"Jouer"})");
 }
 
+TEST_F(Packer, ReadsListsAsEditorsSaveThem) {
+    const std::string mark = "\xEF\xBB\xBF";
+    WriteFile(source / "remote-config.json", mark + R"({"QuizReward":70})");
+    WriteFile(source / "daily.txt", mark + "9 | flag:fr | Where? | France\r\n");
+    (void)Pack(mark + "quiz 9001 | Caf\xC3\xA9s\r\n1 | emoji:cat | Who? | Rock 'n' roll, AC-DC & co\r\n");
+
+    const Value quiz = FirstQuiz();
+    EXPECT_EQ(quiz["Id"], 9001);
+    EXPECT_EQ(quiz["Title"], "Cafés");
+    EXPECT_EQ(quiz["Questions"].AsList().at(0)["Answers"].ToString(), R"(["Rock 'n' roll","AC-DC & co"])");
+    EXPECT_EQ(Config()["QuizReward"], 70);
+    EXPECT_THAT(ReadFile(Served("DailyDataUrl")), HasSubstr(R"("Id":9,)"));
+}
+
+TEST_F(Packer, WarnsOfLettersThatTheGamesFontsLack) {
+    EXPECT_THAT(Pack("quiz 1 | Tōkyō 東京\n"
+                     "1 | emoji:cat | Où est 東京タワー, à 東京 ? | Tower\n"
+                     "2 | emoji:cat | Œuvre « d’art » | Art\n"),
+                testing::ElementsAre(HasSubstr("default.txt:1: the game's fonts lack \"東京\""),
+                                     HasSubstr("default.txt:2: the game's fonts lack \"東京タワー\"")));
+}
+
 TEST_F(Packer, RenamesWhatChangedAndLeavesTheRest) {
     const std::string list = "quiz 1 | A\n1 | my dot.svg | ? | Dot\n2 | emoji:cat | ? | Cat";
-    Pack(list);
+    (void)Pack(list);
     const fs::path document = Served("GameDataUrl");
     const fs::path dot = Picture(0);
     WriteFile(Picture(1), "not rendered again");
     WriteFile(dot.parent_path() / "notes.txt", "not the packer's");
 
     WriteFile(source / "my dot.svg", Disc("green"));
-    Pack(list);
+    (void)Pack(list);
 
     EXPECT_FALSE(fs::exists(document));
     EXPECT_FALSE(fs::exists(dot));
@@ -106,7 +131,7 @@ TEST_F(Packer, NamesTheLineThatItRefusesAndKeepsTheOldPack) {
                               "\n";
     const std::string photo = Canvas(8).Jpeg();
     WriteFile(source / "photo.png", Canvas(8).Png());
-    Pack(start + "2 | photo.png | ? | Photo");
+    (void)Pack(start + "2 | photo.png | ? | Photo");
     WriteFile(source / "broken.svg", "<svg");
     WriteFile(source / "short.jpg", photo.substr(0, photo.size() / 2));
     WriteFile(source / "noise.png", "\x89PNG, or so it says");
@@ -128,15 +153,23 @@ TEST_F(Packer, NamesTheLineThatItRefusesAndKeepsTheOldPack) {
              {"quiz 2 | B | starz 3", "starz"},
              {"two | emoji:cat | ? | Cat", "not a whole number"},
              {"2 | emoji:cat | Cat", "expected"},
-             {"2 | emoji:cat | ? | Cat, Yo-yo", "cannot type \"Yo-yo\""},
+             {"2 | emoji:cat | ? | Cat, Yo_yo", "cannot type \"Yo_yo\""},
+             {"2 | emoji:cat | ? | 東京タワー", "cannot type"},
+             {"2 | emoji:cat | caf\xE9 | Cat", "not UTF-8"},
+             {"quiz 2 | Empty", "quiz 2 has no question"},
              {"2 | emoji:cat | ? |", "cannot type"},
              {"2 | emoji:cat | ? | Tyrannosaurus", "does not fit"},
              {"2 | emoji:cat | ? | Great white shark attacks", "does not fit"},
          }) {
-        EXPECT_THAT([&] { Pack(start + line); },
+        EXPECT_THAT([&] { (void)Pack(start + line); },
                     ThrowsMessage<Error>(testing::AllOf(HasSubstr("default.txt:3: "), HasSubstr(reason))));
     }
-    EXPECT_THROW(Pack("quiz 1 | Empty"), Error);
+    EXPECT_THROW((void)Pack("quiz 1 | Empty"), Error);
+    WriteFile(source / "worlds/premium.txt", "# Nothing yet\n");
+    EXPECT_THAT([&] { (void)Pack(start); }, ThrowsMessage<Error>(HasSubstr("premium.txt: the world has no quiz")));
+    fs::remove(source / "worlds/premium.txt");
+    ASSERT_EQ(mkfifo((source / "worlds/premium.txt").c_str(), 0600), 0);
+    EXPECT_THAT([&] { (void)Pack(start); }, ThrowsMessage<Error>(HasSubstr("premium.txt: it is not a regular file")));
     EXPECT_TRUE(fs::exists(Picture(0)));
     EXPECT_TRUE(fs::exists(Picture(1)));
 }
@@ -151,8 +184,9 @@ TEST_F(Packer, WritesOnlyIntoAFolderBesideItsSources) {
              {source / "worlds" / ".." / "pack", "lies inside the source folder"},
              {folder.Path() / "file", "is a file, not a folder"},
              {folder.Path() / "file" / "pack", "cannot make the folder"},
+             {folder.Path(), "holds file, and a pack is made only in an empty folder or over an earlier pack"},
          }) {
-        EXPECT_THAT([&] { MakePack(source, shared, place); }, ThrowsMessage<Error>(HasSubstr(reason))) << place;
+        EXPECT_THAT([&] { (void)MakePack(source, shared, place); }, ThrowsMessage<Error>(HasSubstr(reason))) << place;
     }
     EXPECT_EQ(ReadFile(source / "remote-config.json"), R"({"QuizReward":70})");
     EXPECT_FALSE(fs::exists(source / "ZNQ"));

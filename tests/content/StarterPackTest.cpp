@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "content/Files.h"
 #include "content/packer/QuestionLists.h"
 #include "engine/base/Text.h"
 #include "host/AnswerCheck.h"
@@ -55,6 +56,13 @@ TEST_F(StarterPack, OpensEveryQuizWithStarsToSpare) {
             }
         }
     }
+}
+
+TEST(StarterTexts, WriteTheFrenchApostropheOneWay) {
+    const std::string french =
+        ReadFile(std::filesystem::path(BRINDLEMOOR_STARTER_PACK) / "ZNQ/localization/prod/French.json");
+    EXPECT_THAT(french, testing::HasSubstr("’"));
+    EXPECT_THAT(french, testing::Not(testing::HasSubstr("'")));
 }
 
 } // namespace

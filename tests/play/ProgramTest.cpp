@@ -85,6 +85,12 @@ TEST_F(ProgramTest, APackThatCannotBePlayedIsNamedBeforeAWindowOpens) {
         {writing(configFile, "{}"), "\"GameDataUrl\" is missing"},
         {writing(configFile, "[]"), "is no JSON object"},
         {writing(configFile, ""), "is missing"},
+        {[&] {
+             fs::remove_all(pack / "ZNQ");
+             Engine::Files::Write(pack / "worlds/default.txt", "quiz 1 | Animals\n1 | emoji:cat | ? | Cat\n");
+             return pack;
+         },
+         "holds question lists, not a pack: pack them first with \"brindlemoor-pack pack"},
     };
     for (const auto& [make, reason] : damages) {
         fs::remove_all(pack);
@@ -97,6 +103,14 @@ TEST_F(ProgramTest, APackThatCannotBePlayedIsNamedBeforeAWindowOpens) {
         EXPECT_THAT(outcome.errors, HasSubstr(faulty.string() + ": " + reason));
         EXPECT_FALSE(fs::exists(folder));
     }
+}
+
+TEST_F(ProgramTest, TheHostSaysThatListsArePackedFirst) {
+    const std::filesystem::path lists = data.Path() / "lists";
+    Engine::Files::Write(lists / "worlds/default.txt", "quiz 1 | Animals\n1 | emoji:cat | ? | Cat\n");
+    const Outcome outcome = RunProcess("brindlemoor-host --port 0 --pack " + ShellQuoted(lists));
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_THAT(outcome.errors, HasSubstr(lists.string() + " holds question lists, not a pack"));
 }
 
 TEST_F(ProgramTest, TheDriversHelpListsWhatAScriptMaySay) {

@@ -1,8 +1,10 @@
 #include "engine/system/drawing/Font.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <unordered_map>
 #include <utility>
@@ -10,7 +12,9 @@
 #include <SDL_ttf.h>
 #include <fmt/format.h>
 
+#include "engine/base/Log.h"
 #include "engine/base/Text.h"
+#include "engine/system/drawing/SystemFonts.h"
 #include "engine/system/storage/Folders.h"
 
 namespace Engine {
@@ -25,6 +29,8 @@ constexpr int StepsPerPixel = 8;
 constexpr unsigned Resolution = 72 / StepsPerPixel;
 constexpr std::size_t GlyphBudget = 8'000'000;
 constexpr int MaxLetteringWidth = 8192;
+/// Each look-up among the system's fonts reads their tables, so a text of many unknown characters asks only so often.
+constexpr int MaxSystemLookups = 64;
 
 /// How much of each oversampled pixel a character covers.
 struct Glyph {
@@ -45,11 +51,10 @@ struct Library {
 
 using Handle = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
 
-Handle Open(std::string_view name, int hinting) {
-    const std::filesystem::path file = Folders::Resources() / "fonts" / name;
-    Handle font(TTF_OpenFont(file.c_str(), MeasuringSize), TTF_CloseFont);
+Handle Open(const SystemFonts::FontFile& file, int hinting) {
+    Handle font(TTF_OpenFontIndex(file.path.c_str(), MeasuringSize, file.index), TTF_CloseFont);
     if (!font) {
-        throw std::runtime_error(fmt::format("Cannot read the font {}: {}", file.string(), TTF_GetError()));
+        throw std::runtime_error(fmt::format("Cannot read the font {}: {}", file.path.string(), TTF_GetError()));
     }
     TTF_SetFontHinting(font.get(), hinting);
     return font;
@@ -64,7 +69,10 @@ int FloorToPixel(int oversampled) {
 /// One font file, and what has been measured and drawn from it.
 class Font::Face {
 public:
-    explicit Face(std::string_view file) : ruler(Open(file, TTF_HINTING_NONE)), pen(Open(file, TTF_HINTING_NONE)) {}
+    explicit Face(SystemFonts::FontFile file)
+        : file(std::move(file)), ruler(Open(this->file, TTF_HINTING_NONE)), pen(Open(this->file, TTF_HINTING_NONE)) {}
+
+    [[nodiscard]] const SystemFonts::FontFile& File() const { return file; }
 
     [[nodiscard]] bool Has(char32_t character) const { return TTF_GlyphIsProvided32(ruler.get(), character) != 0; }
 
@@ -138,6 +146,7 @@ private:
     }
 
     Library library;
+    SystemFonts::FontFile file;
     Handle ruler;
     Handle pen;
     int penSteps = 0;
@@ -191,21 +200,51 @@ Font::Lettering Compose(std::span<const PlacedGlyph> placed) {
 
 } // namespace
 
+namespace {
+
+/// By weight. What a run takes from the system's fonts goes with it; the game's own are kept, since they never change.
+std::array<std::optional<Font>, 3> fonts;
+
+} // namespace
+
+const Lifetime::Enrolment Font::fresh([] {
+    for (std::optional<Font>& font : fonts) {
+        if (font) {
+            font->ForgetSystemFonts();
+        }
+    }
+});
+
 Font& Font::Of(FontWeight weight) {
-    if (weight == FontWeight::Regular) {
-        static Font regular("Quicksand-Regular.ttf", "DejaVuSans.ttf");
-        return regular;
+    std::optional<Font>& font = fonts.at(static_cast<std::size_t>(weight));
+    if (!font) {
+        const bool isBold = weight == FontWeight::Bold;
+        font.emplace(weight == FontWeight::Regular ? "Quicksand-Regular.ttf"
+                     : isBold                      ? "Quicksand-Bold.ttf"
+                                                   : "Quicksand-Medium.ttf",
+                     isBold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf", weight);
     }
-    if (weight == FontWeight::Medium) {
-        static Font medium("Quicksand-Medium.ttf", "DejaVuSans.ttf");
-        return medium;
-    }
-    static Font bold("Quicksand-Bold.ttf", "DejaVuSans-Bold.ttf");
-    return bold;
+    return *font;
 }
 
-Font::Font(std::string_view file, std::string_view fallbackFile)
-    : main(std::make_unique<Face>(file)), fallback(std::make_unique<Face>(fallbackFile)) {}
+void Font::ForgetSystemFonts() {
+    systemFaceOf.clear();
+    systemFaces.clear();
+    systemLookups = 0;
+}
+
+bool Font::IsOwn(char32_t character) {
+    return std::ranges::all_of(std::array{FontWeight::Regular, FontWeight::Medium, FontWeight::Bold},
+                               [character](FontWeight weight) {
+                                   const Font& font = Of(weight);
+                                   return font.main->Has(character) || font.fallback->Has(character);
+                               });
+}
+
+Font::Font(std::string_view file, std::string_view fallbackFile, FontWeight weight)
+    : weight(weight),
+      main(std::make_unique<Face>(SystemFonts::FontFile{Folders::Resources() / "fonts" / file})),
+      fallback(std::make_unique<Face>(SystemFonts::FontFile{Folders::Resources() / "fonts" / fallbackFile})) {}
 
 Font::~Font() = default;
 
@@ -225,6 +264,9 @@ float Font::Kerning(char32_t left, char32_t right) {
 Font::Lettering Font::Render(std::span<const Letter> letters, float pixelSize) {
     main->Trim();
     fallback->Trim();
+    for (const auto& face : systemFaces) {
+        face->Trim();
+    }
     const int steps = std::max(static_cast<int>(std::lround(pixelSize * StepsPerPixel)), StepsPerPixel);
 
     std::vector<PlacedGlyph> placed;
@@ -240,7 +282,46 @@ Font::Lettering Font::Render(std::span<const Letter> letters, float pixelSize) {
 }
 
 Font::Face& Font::FaceFor(char32_t character) {
-    return main->Has(character) ? *main : *fallback;
+    if (main->Has(character)) {
+        return *main;
+    }
+    if (fallback->Has(character)) {
+        return *fallback;
+    }
+    Face* const found = SystemFaceFor(character);
+    return found != nullptr ? *found : *fallback;
+}
+
+Font::Face* Font::SystemFaceFor(char32_t character) {
+    const auto [entry, isNew] = systemFaceOf.try_emplace(character, nullptr);
+    if (!isNew) {
+        return entry->second;
+    }
+    // A font that has one letter of a script mostly has the others too, and looking it up costs far more.
+    const auto has = [character](const auto& face) { return face->Has(character); };
+    if (const auto face = std::ranges::find_if(systemFaces, has); face != systemFaces.end()) {
+        return entry->second = face->get();
+    }
+    if (systemLookups == MaxSystemLookups) {
+        return nullptr;
+    }
+    ++systemLookups;
+    const auto file = SystemFonts::With(character, weight);
+    if (!file) {
+        return nullptr;
+    }
+    const auto isFile = [&](const auto& face) { return face->File() == *file; };
+    if (std::ranges::any_of(systemFaces, isFile)) {
+        // fontconfig and the font's own tables disagree, and the tables are what draw.
+        return nullptr;
+    }
+    try {
+        systemFaces.push_back(std::make_unique<Face>(*file));
+    } catch (const std::runtime_error& error) {
+        Log::Info("{}", error.what());
+        return nullptr;
+    }
+    return entry->second = systemFaces.back()->Has(character) ? systemFaces.back().get() : nullptr;
 }
 
 } // namespace Engine

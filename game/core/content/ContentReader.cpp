@@ -70,6 +70,10 @@ std::optional<std::string> FindFault(const WorldDto& world, std::set<int>& globa
         if (!(quiz.IsSavedGlobally() ? globalQuizIds : ownQuizIds).insert(quiz.Id).second) {
             return fmt::format("quiz {}: its id is taken", quiz.Id);
         }
+        // A quiz below cost 0 would be free, and a premium one given away.
+        if (quiz.Cost < 0) {
+            return fmt::format("quiz {}: its cost is below 0", quiz.Id);
+        }
         if (Text::Length(quiz.Title) > LongestText) {
             return fmt::format("quiz {}: its title is longer than {} characters", quiz.Id, LongestText);
         }
@@ -127,6 +131,10 @@ std::optional<std::string> FindFault(const GameDataDto& content) {
 }
 
 std::optional<std::string> FindFault(const DailyDataDto& content) {
+    // The day's question is picked by a remainder, which is negative for a negative offset.
+    if (content.Offset < 0) {
+        return "its offset is below 0";
+    }
     std::set<int> questionIds;
     return FindFault(content.Questions, questionIds);
 }

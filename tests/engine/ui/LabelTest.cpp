@@ -1,5 +1,6 @@
 #include "engine/ui/text/Label.h"
 
+#include "engine/system/drawing/SystemFonts.h"
 #include "engine/ui/loop/ScreenCapture.h"
 #include "engine/ui/text/Markup.h"
 #include "tests/support/Fixtures.h"
@@ -111,6 +112,27 @@ TEST_F(LabelTest, HostileTextIsDrawnWithoutHarm) {
     }
     EXPECT_NE(CaptureScreen(), nullptr);
     EXPECT_EQ(log.Take("There is no icon"), 1);
+}
+
+TEST_F(LabelTest, ALetterThatTheGamesFontsLackComesFromAFontOfTheSystem) {
+    EXPECT_TRUE(Font::IsOwn(U'é'));
+    EXPECT_FALSE(Font::IsOwn(U'東'));
+    if (!SystemFonts::With(U'東', FontWeight::Bold)) {
+        GTEST_SKIP() << "No installed font draws 東; install one with CJK glyphs, such as fonts-wqy-zenhei";
+    }
+    // Without one, every such letter would be the same empty box.
+    const auto pixelsOf = [](std::u32string_view letters, FontWeight weight) {
+        std::vector<Font::Letter> placed;
+        for (const char32_t letter : letters) {
+            placed.push_back({letter, static_cast<float>(placed.size()) * Size});
+        }
+        const auto lettering = Font::Of(weight).Render(placed, Size);
+        return std::vector(lettering.texture->Pixels().begin(), lettering.texture->Pixels().end());
+    };
+    for (const FontWeight weight : {FontWeight::Regular, FontWeight::Bold}) {
+        EXPECT_NE(pixelsOf(U"東", weight), pixelsOf(U"京", weight));
+        EXPECT_NE(pixelsOf(U"タワ", weight), pixelsOf(U"ワタ", weight));
+    }
 }
 
 } // namespace

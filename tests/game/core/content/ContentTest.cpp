@@ -49,6 +49,8 @@ TEST(ContentReader, NamesThePlaceOfWhatCannotBePlayed) {
         {WithMainWorld(fmt::format(R"({{"Id":1,"Title":"{}","Questions":[{{"Id":5,"Answers":["Fox"]}}]}})",
                                    std::string(1001, 'x'))),
          "quiz 1: its title is longer than 1000 characters"},
+        {WithMainWorld(R"({"Id":1,"Cost":-1,"IsPremium":true,"Questions":[{"Id":5,"Answers":["Fox"]}]})"),
+         "quiz 1: its cost is below 0"},
     };
     for (const auto& [json, reason] : cases) {
         const auto result = ContentReader::ReadGameData(json);
@@ -59,6 +61,8 @@ TEST(ContentReader, NamesThePlaceOfWhatCannotBePlayed) {
     EXPECT_THAT(
         ContentReader::ReadDailyData(R"({"Questions":[{"Id":9,"Answers":["A"]},{"Id":9,"Answers":["B"]}]})").error,
         HasSubstr("question 9: its id is taken"));
+    EXPECT_THAT(ContentReader::ReadDailyData(R"({"Questions":[{"Id":9,"Answers":["A"]}],"Offset":-1})").error,
+                HasSubstr("its offset is below 0"));
 }
 
 TEST(ContentReader, TakesWhatFillsTheSlotsAndTheScreen) {

@@ -51,11 +51,9 @@ TEST_F(DailyWidgetTest, GivesItsRoomToTheListInOtherWorlds) {
     EXPECT_LE(listTop(), card.min.y);
 }
 
-TEST_F(DailyWidgetTest, StaysHiddenWhenTheOffsetGivesNoQuestionToday) {
-    const auto today =
-        std::chrono::floor<std::chrono::days>(Engine::DateTime::UtcNow() - Engine::DateTime::UnixEpoch());
-    SetContent(Zelto::DailyDataDto{.Questions = {MakeQuestion(1, {"Owl"}), MakeQuestion(2, {"Ox"})},
-                                   .Offset = -static_cast<int>(today.count()) - 1});
+TEST_F(DailyWidgetTest, StaysHiddenWhenTheContentGivesNoQuestionToday) {
+    // A negative offset, which gave none either, is refused with the content.
+    SetContent(Zelto::DailyDataDto{});
     Start();
     EXPECT_FALSE(driver->Shows("Daily"));
 }
