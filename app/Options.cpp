@@ -44,6 +44,7 @@ int RunWithOptions(int argc, const char* const* argv, const std::string& descrip
         Options options;
         Declare(parser, options);
         parser.parse(argc, argv);
+        options.isPackNamed = parser.count("--content") > 0;
         run(options);
         return EXIT_SUCCESS;
     } catch (const CLI::ParseError& error) {

@@ -15,6 +15,9 @@ struct Options {
     std::filesystem::path dataFolder = Engine::Folders::DefaultData();
     /// What the built-in server serves.
     std::filesystem::path pack = Engine::Folders::Resources() / "pack";
+    /// Whether the player named the pack, which is then read before the window opens. The built-in one is checked
+    /// when it is built.
+    bool isPackNamed = false;
     /// The address of a server to use in place of the built-in one.
     std::string server;
     std::optional<int> openedNotification;

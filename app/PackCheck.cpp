@@ -63,13 +63,25 @@ std::string TextOf(const Engine::ValueMap& config, const char* key) {
     return found->second.Is<std::string>() ? found->second.AsString() : Engine::WriteJson(found->second);
 }
 
+/// The game leaves out a question that it cannot play, but one's own pack should be whole.
+template <class Dto>
+std::optional<std::string> FaultOf(const Zelto::ContentResult<Dto>& result) {
+    if (!result.content) {
+        return result.error;
+    }
+    if (!result.leftOut.empty()) {
+        return fmt::format("{}, so it cannot be played", result.leftOut.front());
+    }
+    return std::nullopt;
+}
+
 template <class Dto>
 void CheckContent(const fs::path& pack, const Engine::ValueMap& config, const Road& road,
                   Zelto::ContentResult<Dto> (*read)(std::string_view)) {
     const fs::path configFile = pack / "remote-config.json";
     if (Engine::Text::ParseBool(TextOf(config, road.isHeld)).value_or(false)) {
-        if (const auto result = read(TextOf(config, road.held)); !result.content) {
-            Refuse(configFile, fmt::format("\"{}\": {}", road.held, result.error));
+        if (const auto fault = FaultOf(read(TextOf(config, road.held)))) {
+            Refuse(configFile, fmt::format("\"{}\": {}", road.held, *fault));
         }
         return;
     }
@@ -90,8 +102,8 @@ void CheckContent(const fs::path& pack, const Engine::ValueMap& config, const Ro
     if (!json) {
         Refuse(*file, fmt::format("is missing, and \"{}\" names it", road.url));
     }
-    if (const auto result = read(*json); !result.content) {
-        Refuse(*file, result.error);
+    if (const auto fault = FaultOf(read(*json))) {
+        Refuse(*file, *fault);
     }
 }
 

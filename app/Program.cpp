@@ -20,7 +20,7 @@ Program::Program(const Options& options) {
     std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGXFSZ, SIG_IGN);
 
-    if (options.server.empty()) {
+    if (options.isPackNamed) {
         CheckPack(options.pack);
     }
     if (!Folders::UseData(options.dataFolder)) {

@@ -75,8 +75,11 @@ TEST_F(ProgramTest, APackThatCannotBePlayedIsNamedBeforeAWindowOpens) {
     const auto configFile = [&] { return config; };
     const std::vector<Damage> damages{
         {writing(gameData, R"({"WorldById":)"), "Invalid game content: Malformed JSON"},
-        {writing(dailyData, R"({"Questions":[{"Id":1,"Answers":["A"]},{"Id":1,"Answers":["B"]}]})"),
-         "Invalid daily content: question 1: its id is taken"},
+        {writing(dailyData, R"({"Questions":[{"Id":1,"Answers":["A"]},{"Id":2,"Answers":[]}]})"),
+         "question 2 has no answer, so it cannot be played"},
+        {writing(gameData, R"({"WorldById":{"default":{"Quizzes":[{"Id":1,"Questions":[{"Id":5,"Answers":["A"]},)"
+                           R"({"Id":5,"Answers":["B"]}]}]}}})"),
+         R"(world "default", quiz 1: question 5 has an id that is taken, so it cannot be played)"},
         {writing(dailyData, ""), "is missing, and \"DailyDataUrl\" names it"},
         {writing(configFile, R"({"GameDataUrl":"$SERVER/../pack/ZNQ/data/x.json"})"),
          "\"GameDataUrl\" leads out of the pack"},

@@ -222,7 +222,7 @@ TEST_F(StartUpTest, ContentThatFailsOrCannotBePlayedIsTriedAgain) {
     SetRemote("GameDataUrl", "$SERVER/game.json");
     SetRemote("DailyDataUrl", "$SERVER/daily.json");
     TestServer& server = UseTestServer();
-    server.On("/daily.json", TestServer::Reply{.body = R"({"Questions": [{"Id": 1}]})"});
+    server.On("/daily.json", TestServer::Reply{.body = R"({"Questions": 1})"});
     Launch();
 
     driver->Until("[Popup] Error");
@@ -236,6 +236,35 @@ TEST_F(StartUpTest, ContentThatFailsOrCannotBePlayedIsTriedAgain) {
     server.On("/daily.json", TestServer::Reply{.body = R"({"Questions": []})"});
     DismissError("error.GENERIC", "Invalid daily content");
     driver->Until("[Screen] Home");
+}
+
+TEST_F(StartUpTest, AQuestionThatCannotBePlayedIsLeftOutAndTheRestPlays) {
+    GameDataDto content = OneQuiz(3);
+    std::vector<QuestionDto>& questions = content.WorldById["default"].Quizzes[0].Questions;
+    questions[0].Answers = {std::string(40, 'W')};
+    questions[2].Id = questions[1].Id;
+    SetContent(content);
+    SetContent(
+        DailyDataDto{.Questions = {MakeQuestion(9001, {"Owl"}), MakeQuestion(9002, {}), MakeQuestion(9001, {"Owl"})}});
+    Start();
+
+    EXPECT_THAT(OpenPopups(), IsEmpty());
+    EXPECT_EQ(GameManager::QuestionManager().GetQuiz(0)->GetQuestionsCount(), 1);
+    EXPECT_EQ(GameManager::QuestionManager().GetQuestionWithData("default", 0, 0)->Question.Id, 701);
+    EXPECT_EQ(log.Take("question 700 has a main answer that does not fit two lines of 19 letters"), 1);
+    EXPECT_EQ(log.Take("question 701 has an id that is taken, and is left out"), 1);
+    EXPECT_EQ(log.Take("question 9002 has no answer, and is left out"), 1);
+}
+
+TEST_F(StartUpTest, OnlyAPackThatThePlayerNamesIsReadBeforeTheStart) {
+    SetContent(GameDataDto{});
+    options.isPackNamed = true;
+    EXPECT_THROW(Launch(), std::runtime_error);
+
+    options.isPackNamed = false;
+    Launch();
+    DismissError("error.GENERIC", "Invalid game content");
+    EXPECT_GT(log.Take("Invalid game content"), 0);
 }
 
 TEST_F(StartUpTest, ContentThatIsNamedNowhereIsAnError) {

@@ -13,6 +13,7 @@ constexpr float SpriteAdvance = 1.2F;
 constexpr char32_t SpriteCharacter = U'\uFFFC';
 constexpr char32_t ZeroWidthSpace = U'\u200B';
 constexpr int FittingSteps = 7;
+constexpr char32_t Ellipsis = U'\u2026';
 
 /// Control characters, joiners and variation selectors.
 bool IsInvisible(char32_t character) {
@@ -88,7 +89,10 @@ bool Typesetter::Overflows(Vec2 box) const {
 }
 
 std::vector<Typesetter::Run> Typesetter::Set(Vec2 box) const {
-    const Block block = Fit(box);
+    Block block = Fit(box);
+    // What does not fit even at the smallest size is cut, so that it never spills out of its box.
+    const bool spills = !cells.empty() && !Block{block.size, block.lines}.Fits(box);
+    const float ellipsis = spills ? Cut(block, box) : 0;
     const float height = block.Size().y;
     float top = (box.y - height) * style.alignment.y + height;
 
@@ -111,8 +115,43 @@ std::vector<Typesetter::Run> Typesetter::Set(Vec2 box) const {
             pen.x += cell.advance * block.size;
             run.width = pen.x - run.origin.x;
         }
+        if (ellipsis > 0 && &line == &block.lines.back()) {
+            const Markup::Span* span = cells[std::min(line.first, cells.size() - 1)].span;
+            if (runs.empty() || runs.back().span != span || runs.back().first < line.first) {
+                runs.push_back({span, WeightOf(*span), block.size * span->format.scale, pen, line.end});
+            }
+            Run& run = runs.back();
+            run.letters.push_back({Ellipsis, pen.x - run.origin.x});
+            run.width += ellipsis * block.size;
+        }
     }
     return runs;
+}
+
+float Typesetter::Cut(Block& block, Vec2 box) const {
+    // As `Block::Fits` counts the height.
+    float height = -block.size * (Font::LineHeight - 1);
+    std::size_t kept = 0;
+    while (kept < block.lines.size()) {
+        height += block.lines[kept].scale * Font::LineHeight * block.size;
+        if (kept > 0 && height > box.y + Tolerance) {
+            break;
+        }
+        ++kept;
+    }
+    block.lines.resize(kept);
+
+    Line& last = block.lines.back();
+    const Markup::Span& span = *cells[std::min(last.first, cells.size() - 1)].span;
+    const float ellipsis = Font::Of(WeightOf(span)).Advance(Ellipsis) * span.format.scale;
+    const float room = (box.x + Tolerance) / block.size - ellipsis;
+    std::size_t end = last.end;
+    while (end > last.first && (LineOf(last.first, end).width > room || cells[end - 1].character == U' ')) {
+        --end;
+    }
+    last = LineOf(last.first, end);
+    last.width += ellipsis;
+    return ellipsis;
 }
 
 FontWeight Typesetter::WeightOf(const Markup::Span& span) const {

@@ -67,6 +67,9 @@ private:
     };
 
     [[nodiscard]] FontWeight WeightOf(const Markup::Span& span) const;
+    /// Keeps the lines that fit the box and ends the last with an ellipsis, as narrow as it must be; gives the
+    /// ellipsis's advance.
+    float Cut(Block& block, Vec2 box) const;
     [[nodiscard]] Line LineOf(std::size_t first, std::size_t end) const;
     [[nodiscard]] Block Break(float width, float size) const;
     /// The largest block that fits, or else the smallest.

@@ -53,10 +53,12 @@ void Provide(Engine::Tracked& provider, Talvek::Persistence::IPersistenceManager
              ContentCallback<Dto> callback) {
     // Stored content is checked too, since an older version kept whatever it was sent.
     const auto stored = ReadShared<DtoWithUrl<Dto>>(store, Kind<Dto>::Key);
-    if (stored && stored->Url == url && !ContentReader::FindFault(stored->content)) {
-        Engine::Log::Info("{} : loaded from persistence", Kind<Dto>::LogPrefix);
-        callback({.content = stored->content});
-        return;
+    if (stored && stored->Url == url) {
+        if (ContentResult<Dto> result = ContentReader::Accept(stored->content); result.content) {
+            Engine::Log::Info("{} : loaded from persistence", Kind<Dto>::LogPrefix);
+            callback(std::move(result));
+            return;
+        }
     }
 
     Engine::Log::Info("{} : load from server", Kind<Dto>::LogPrefix);

@@ -36,35 +36,54 @@ std::optional<std::string> FindFault(const QuestionDto& question) {
     if (!HasAnswer(question)) {
         return "has no answer";
     }
-    if (Text::Length(question.Label) > LongestText) {
-        return fmt::format("has a label longer than {} characters", LongestText);
-    }
-    if (std::ranges::any_of(question.Answers,
-                            [](const std::string& answer) { return Text::Length(answer) > LongestAnswer; })) {
-        return fmt::format("has an answer longer than {} characters", LongestAnswer);
-    }
     if (!FitsSlots(question.Answers.front())) {
-        return fmt::format("has an answer that does not fit two lines of {} letters: \"{}\"", SlotsPerLine,
+        return fmt::format("has a main answer that does not fit two lines of {} letters: \"{}\"", SlotsPerLine,
                            question.Answers.front());
     }
     return std::nullopt;
 }
 
-/// Completed questions are kept by id, so two questions cannot share one.
-std::optional<std::string> FindFault(const std::vector<QuestionDto>& questions, std::set<int>& questionIds) {
-    for (const QuestionDto& question : questions) {
-        if (!questionIds.insert(question.Id).second) {
-            return fmt::format("question {}: its id is taken", question.Id);
-        }
-        if (const auto fault = FindFault(question)) {
-            return fmt::format("question {} {}", question.Id, *fault);
-        }
+void Shorten(std::string& text) {
+    if (Text::Length(text) > LongestText) {
+        text = Text::Left(text, LongestText - 1) + "…";
     }
-    return std::nullopt;
+}
+
+/// The ids of the questions kept so far, where ids must be unique; the daily content has none.
+using ClaimedIds = std::set<int>*;
+
+/// Leaves out the questions that cannot be played, naming each after `place`.
+void LeaveOut(std::vector<QuestionDto>& questions, ClaimedIds claimed, std::string_view place,
+              std::vector<std::string>& leftOut) {
+    std::erase_if(questions, [&](const QuestionDto& question) {
+        std::optional<std::string> fault = FindFault(question);
+        // Completed questions are kept by id, so two questions of the worlds cannot share one.
+        if (!fault && claimed && !claimed->insert(question.Id).second) {
+            fault = "has an id that is taken";
+        }
+        if (fault) {
+            leftOut.push_back(fmt::format("{}question {} {}", place, question.Id, *fault));
+        }
+        return fault.has_value();
+    });
+    for (QuestionDto& question : questions) {
+        Shorten(question.Label);
+    }
+}
+
+/// The id is part of the name of the folder that the world's progress is saved in, and of the lines that name the
+/// files of a change while it is written.
+bool CanNameFolder(std::string_view id) {
+    // NUL among them.
+    const auto isControl = [](char byte) { return static_cast<unsigned char>(byte) < 0x20 || byte == '\x7f'; };
+    const std::u32string characters = Text::ToCodePoints(id);
+    const auto isWideControl = [](char32_t character) { return character >= 0x80 && character <= 0x9f; };
+    return !std::ranges::any_of(id, isControl) && id.find('/') == std::string_view::npos &&
+           !std::ranges::any_of(characters, isWideControl);
 }
 
 /// Progress is kept by quiz id, so two quizzes of one record cannot share theirs.
-std::optional<std::string> FindFault(const WorldDto& world, std::set<int>& globalQuizIds, std::set<int>& questionIds) {
+std::optional<std::string> FindQuizFault(const WorldDto& world, std::set<int>& globalQuizIds) {
     std::set<int> ownQuizIds;
     for (const QuizDto& quiz : world.Quizzes) {
         if (!(quiz.IsSavedGlobally() ? globalQuizIds : ownQuizIds).insert(quiz.Id).second) {
@@ -74,27 +93,41 @@ std::optional<std::string> FindFault(const WorldDto& world, std::set<int>& globa
         if (quiz.Cost < 0) {
             return fmt::format("quiz {}: its cost is below 0", quiz.Id);
         }
-        if (Text::Length(quiz.Title) > LongestText) {
-            return fmt::format("quiz {}: its title is longer than {} characters", quiz.Id, LongestText);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> FindFault(const GameDataDto& content) {
+    const auto mainWorld = content.WorldById.find(WorldIds::Default);
+    if (mainWorld == content.WorldById.end()) {
+        return fmt::format("there is no world \"{}\"", WorldIds::Default);
+    }
+    if (std::ranges::all_of(mainWorld->second.Quizzes, [](const QuizDto& quiz) { return quiz.Questions.empty(); })) {
+        return fmt::format("world \"{}\" has no question", WorldIds::Default);
+    }
+    std::set<int> globalQuizIds;
+    for (const auto& [worldId, world] : content.WorldById) {
+        if (!CanNameFolder(worldId)) {
+            return fmt::format("world \"{}\": its id cannot name a folder", worldId);
         }
-        if (const auto fault = FindFault(quiz.Questions, questionIds)) {
-            return fmt::format("quiz {}: {}", quiz.Id, *fault);
+        if (const auto fault = FindQuizFault(world, globalQuizIds)) {
+            return fmt::format("world \"{}\", {}", worldId, *fault);
         }
     }
     return std::nullopt;
 }
 
 template <class Dto>
+ContentResult<Dto> Refuse(std::string_view what, std::string_view reason) {
+    return {.content = std::nullopt, .error = fmt::format("Invalid {}: {}", what, reason), .leftOut = {}};
+}
+
+template <class Dto>
 ContentResult<Dto> Read(std::string_view json, std::string_view what) {
-    const auto refuse = [what](std::string_view reason) {
-        return ContentResult<Dto>{std::nullopt, fmt::format("Invalid {}: {}", what, reason)};
-    };
     try {
-        auto content = Engine::FromJson<Dto>(json);
-        const auto fault = ContentReader::FindFault(content);
-        return fault ? refuse(*fault) : ContentResult<Dto>{std::move(content), {}};
+        return Accept(Engine::FromJson<Dto>(json));
     } catch (const Engine::ValueError& error) {
-        return refuse(error.what());
+        return Refuse<Dto>(what, error.what());
     }
 }
 
@@ -108,35 +141,36 @@ ContentResult<DailyDataDto> ReadDailyData(std::string_view json) {
     return Read<DailyDataDto>(json, "daily content");
 }
 
-std::optional<std::string> FindFault(const GameDataDto& content) {
-    const auto mainWorld = content.WorldById.find(WorldIds::Default);
-    if (mainWorld == content.WorldById.end()) {
-        return fmt::format("there is no world \"{}\"", WorldIds::Default);
-    }
-    if (std::ranges::all_of(mainWorld->second.Quizzes, [](const QuizDto& quiz) { return quiz.Questions.empty(); })) {
-        return fmt::format("world \"{}\" has no question", WorldIds::Default);
-    }
-    std::set<int> globalQuizIds;
+ContentResult<GameDataDto> Accept(GameDataDto content) {
+    std::vector<std::string> leftOut;
     std::set<int> questionIds;
-    for (const auto& [worldId, world] : content.WorldById) {
-        // The id is part of the name of the folder that the world's progress is saved in.
-        if (std::ranges::any_of(worldId, [](char byte) { return byte == '/' || byte == '\0'; })) {
-            return fmt::format("world \"{}\": its id cannot name a folder", worldId);
-        }
-        if (const auto fault = FindFault(world, globalQuizIds, questionIds)) {
-            return fmt::format("world \"{}\", {}", worldId, *fault);
+    // Of two questions that share an id, the one in the main world stays.
+    std::vector<std::pair<const std::string, WorldDto>*> worlds;
+    for (auto& entry : content.WorldById) {
+        worlds.insert(entry.first == WorldIds::Default ? worlds.begin() : worlds.end(), &entry);
+    }
+    for (auto* const entry : worlds) {
+        for (QuizDto& quiz : entry->second.Quizzes) {
+            Shorten(quiz.Title);
+            LeaveOut(quiz.Questions, &questionIds, fmt::format("world \"{}\", quiz {}: ", entry->first, quiz.Id),
+                     leftOut);
         }
     }
-    return std::nullopt;
+    if (const auto fault = FindFault(content)) {
+        return Refuse<GameDataDto>("game content", *fault);
+    }
+    return {.content = std::move(content), .error = {}, .leftOut = std::move(leftOut)};
 }
 
-std::optional<std::string> FindFault(const DailyDataDto& content) {
+ContentResult<DailyDataDto> Accept(DailyDataDto content) {
     // The day's question is picked by a remainder, which is negative for a negative offset.
     if (content.Offset < 0) {
-        return "its offset is below 0";
+        return Refuse<DailyDataDto>("daily content", "its offset is below 0");
     }
-    std::set<int> questionIds;
-    return FindFault(content.Questions, questionIds);
+    std::vector<std::string> leftOut;
+    // The daily questions are kept by id as well, but a rotation may come back to one: it shares its record.
+    LeaveOut(content.Questions, nullptr, "", leftOut);
+    return {.content = std::move(content), .error = {}, .leftOut = std::move(leftOut)};
 }
 
 } // namespace Zelto::ContentReader

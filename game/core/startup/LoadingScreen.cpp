@@ -130,6 +130,12 @@ void RunUntilStorageWorks(const Engine::Action& step) {
     }
 }
 
+void WarnOfLeftOut(const std::vector<std::string>& leftOut) {
+    for (const std::string& question : leftOut) {
+        Log::Warning("LoadingScreen - content - {}, and is left out", question);
+    }
+}
+
 void EncodeImageFileNames(std::vector<QuestionDto>& questions) {
     for (QuestionDto& question : questions) {
         std::ranges::replace(question.ImageFileName, ' ', '+');
@@ -246,6 +252,7 @@ void LoadingScreen::TakeGameData(ContentResult<GameDataDto> result) {
         ApplicationManager::DisplayErrorPopup(result.error, Bind(this, &LoadingScreen::InitAppWithQuestions));
         return;
     }
+    WarnOfLeftOut(result.leftOut);
     gameDataDto = std::move(*result.content);
     for (auto& [id, world] : gameDataDto.WorldById) {
         for (QuizDto& quiz : world.Quizzes) {
@@ -270,6 +277,7 @@ void LoadingScreen::TakeDailyData(ContentResult<DailyDataDto> result) {
         ApplicationManager::DisplayErrorPopup(result.error, Bind(this, &LoadingScreen::InitAppWithDailyQuestions));
         return;
     }
+    WarnOfLeftOut(result.leftOut);
     dailyDataDto = std::move(*result.content);
     EncodeImageFileNames(dailyDataDto.Questions);
     CompleteStep();

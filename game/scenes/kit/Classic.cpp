@@ -6,8 +6,26 @@ namespace {
 using namespace Engine;
 using Talvek::Localization::LocalizeText;
 
+/// A text from outside can be of any length; past this height it shrinks and is cut, so that the buttons below stay
+/// on the screen.
+constexpr float TallestParagraph = 880;
+
+/// Measures the label beside it, but never taller than `TallestParagraph`.
+class Capped : public Component, public ILayoutSource {
+public:
+    [[nodiscard]] Extent Measure(Axis axis) const override {
+        Extent extent = Object().Require<Label>().Measure(axis);
+        if (axis == Axis::Vertical) {
+            extent.min = std::min(extent.min, TallestParagraph);
+            extent.preferred = std::min(extent.preferred, TallestParagraph);
+        }
+        return extent;
+    }
+};
+
 Label& Paragraph(SceneObject& sheet, std::string name, const Theme::TextLook& look, const std::string& key) {
     Label& label = Text(sheet, std::move(name), look);
+    label.Object().Add<Capped>();
     Flexible(label.Object(), 1);
     if (!key.empty()) {
         label.Object().Add<LocalizeText>(key);

@@ -3,6 +3,7 @@
 #include "engine/system/drawing/SystemFonts.h"
 #include "engine/ui/loop/ScreenCapture.h"
 #include "engine/ui/text/Markup.h"
+#include "engine/ui/text/Typesetter.h"
 #include "tests/support/Fixtures.h"
 
 namespace Engine {
@@ -89,6 +90,31 @@ TEST_F(LabelTest, ATextShrinksToFitAndOverflowsOnlyBelowItsSmallestSize) {
     EXPECT_TRUE(label.Overflows());
     label.SetFontSize(Size / 4);
     EXPECT_FALSE(label.Overflows());
+}
+
+TEST_F(LabelTest, WhatDoesNotFitEvenAtItsSmallestIsCutWithAnEllipsisWithinItsBox) {
+    const std::string words = "far too many words for so small a box, however they shrink";
+    const float width = WidthOf("far too many");
+    const std::tuple<std::string, Vec2, TextStyle, bool> cases[] = {
+        {words, {width, Line}, {.size = Size}, true},
+        {words, {width, 2 * Line}, {.size = Size, .minScale = 1}, true},
+        {words + words, {width, Line}, {.size = Size, .wrap = false}, true},
+        {"<b>bold</b> and <size=50%>small</size> " + words, {width, Line}, {.size = Size}, true},
+        {"unbreakable", {width / 4, Line}, {.size = Size}, true},
+        {words, {width, 20 * Line}, {.size = Size}, false},
+        {"", {0, 0}, {.size = Size}, false},
+    };
+    for (const auto& [text, box, style, cut] : cases) {
+        const auto spans = Markup::Parse(text);
+        const auto runs = Typesetter(spans, style).Set(box);
+        ASSERT_EQ(runs.empty(), text.empty()) << text;
+        for (const Typesetter::Run& run : runs) {
+            EXPECT_GE(run.origin.x, -0.01F) << text;
+            EXPECT_LE(run.origin.x + run.width, box.x + 0.1F) << text;
+            EXPECT_GE(run.origin.y, -run.size * (Font::LineHeight - Font::CapHeight) / 2 - 0.1F) << text;
+        }
+        EXPECT_EQ(!runs.empty() && runs.back().letters.back().character == U'\u2026', cut) << text;
+    }
 }
 
 TEST_F(LabelTest, ALinkIsFoundOnEachOfItsLinesWhereverTheLabelIs) {

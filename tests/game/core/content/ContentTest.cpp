@@ -1,3 +1,4 @@
+#include "engine/base/Text.h"
 #include "engine/system/storage/Files.h"
 #include "game/core/Services.h"
 #include "game/core/content/ContentProviders.h"
@@ -21,34 +22,20 @@ TEST(Question, IsSpelledInCapitalsWithoutAccentsButShownAsWritten) {
     EXPECT_THAT(question.Answers, ElementsAre("CREME BRULEE", "CREME BRULEE"));
 }
 
-TEST(ContentReader, NamesThePlaceOfWhatCannotBePlayed) {
+TEST(ContentReader, RefusesWhatCannotBePlayedAsAWholeAndNamesItsPlace) {
     const std::pair<std::string, const char*> cases[] = {
         {"<html>", "Invalid game content"},
         {"null", "Invalid game content"},
         {"{}", R"(no world "default")"},
         {WithMainWorld(R"({"Id":1})"), "has no question"},
+        {WithMainWorld(R"({"Id":1,"Questions":[{"Id":5,"Answers":[" \u0301"]}]})"), "has no question"},
         {WithMainWorld(R"({"Id":1,"Questions":[{"Id":"five"}]})"), "Questions"},
-        {WithMainWorld(R"({"Id":1,"Questions":[{"Id":5,"Answers":[" \u0301"]}]})"), "question 5 has no answer"},
-        {WithMainWorld(PlayableQuiz, R"(,"celeb":{"Quizzes":[{"Id":2,"Questions":[{"Id":6}]}]})"),
-         R"(world "celeb", quiz 2: question 6)"},
         {WithMainWorld(fmt::format(R"({},{{"Id":1}})", PlayableQuiz)), "quiz 1: its id is taken"},
         {WithMainWorld(PlayableQuiz, R"(,"x/../game_global_quiz":{})"), "cannot name a folder"},
-        {WithMainWorld(R"({"Id":1,"Questions":[{"Id":5,"Answers":["Fox"]},{"Id":5,"Answers":["Owl"]}]})"),
-         "question 5: its id is taken"},
-        {WithMainWorld(PlayableQuiz, R"(,"celeb":{"Quizzes":[{"Id":2,"Questions":[{"Id":5,"Answers":["Owl"]}]}]})"),
-         R"(world "default", quiz 1: question 5: its id is taken)"},
-        {WithMainWorld(R"({"Id":1,"Questions":[{"Id":5,"Answers":["Hippopotamuses"]}]})"), "does not fit two lines"},
-        {WithMainWorld(R"({"Id":1,"Questions":[{"Id":5,"Answers":["Great white shark attacks"]}]})"),
-         "does not fit two lines of 12 letters"},
-        {WithMainWorld(
-             fmt::format(R"({{"Id":1,"Questions":[{{"Id":5,"Answers":["Fox","{}"]}}]}})", std::string(61, 'x'))),
-         "question 5 has an answer longer than 60 characters"},
-        {WithMainWorld(fmt::format(R"({{"Id":1,"Questions":[{{"Id":5,"Label":"{}","Answers":["Fox"]}}]}})",
-                                   std::string(1001, 'x'))),
-         "question 5 has a label longer than 1000 characters"},
-        {WithMainWorld(fmt::format(R"({{"Id":1,"Title":"{}","Questions":[{{"Id":5,"Answers":["Fox"]}}]}})",
-                                   std::string(1001, 'x'))),
-         "quiz 1: its title is longer than 1000 characters"},
+        {WithMainWorld(PlayableQuiz, R"(,"two\nlines":{})"), "cannot name a folder"},
+        {WithMainWorld(PlayableQuiz, R"(,"bell\u0007":{})"), "cannot name a folder"},
+        {WithMainWorld(PlayableQuiz, R"(,"next\u0085line":{})"), "cannot name a folder"},
+        {WithMainWorld(PlayableQuiz, R"(,"nul\u0000":{})"), "cannot name a folder"},
         {WithMainWorld(R"({"Id":1,"Cost":-1,"IsPremium":true,"Questions":[{"Id":5,"Answers":["Fox"]}]})"),
          "quiz 1: its cost is below 0"},
     };
@@ -57,21 +44,60 @@ TEST(ContentReader, NamesThePlaceOfWhatCannotBePlayed) {
         EXPECT_FALSE(result.content) << json;
         EXPECT_THAT(result.error, HasSubstr(reason));
     }
-    EXPECT_THAT(ContentReader::ReadDailyData(R"({"Questions":[{"Id":9}]})").error, HasSubstr("question 9"));
-    EXPECT_THAT(
-        ContentReader::ReadDailyData(R"({"Questions":[{"Id":9,"Answers":["A"]},{"Id":9,"Answers":["B"]}]})").error,
-        HasSubstr("question 9: its id is taken"));
     EXPECT_THAT(ContentReader::ReadDailyData(R"({"Questions":[{"Id":9,"Answers":["A"]}],"Offset":-1})").error,
                 HasSubstr("its offset is below 0"));
 }
 
-TEST(ContentReader, TakesWhatFillsTheSlotsAndTheScreen) {
-    const std::string longest(1000, 'x');
+TEST(ContentReader, LeavesOutEachQuestionThatCannotBePlayedAndNamesIt) {
+    const std::string tooWide(ContentReader::SlotsPerLine + 1, 'W');
+    const auto result = ContentReader::ReadGameData(WithMainWorld(
+        fmt::format(R"({{"Id":1,"Questions":[{{"Id":5,"Answers":["Fox"]}},{{"Id":6}},{{"Id":7,"Answers":[" \u0301"]}},)"
+                    R"({{"Id":8,"Answers":["{0}"]}},{{"Id":9,"Answers":["{0} {0}"]}},{{"Id":10,"Answers":["Owl"]}}]}})",
+                    tooWide),
+        R"(,"celeb":{"Quizzes":[{"Id":2,"Questions":[{"Id":5,"Answers":["Cat"]},{"Id":11,"Answers":["Dog"]}]}]})"));
+    ASSERT_TRUE(result.content) << result.error;
+    const auto ids = [&](const char* world) {
+        std::vector<int> kept;
+        for (const QuestionDto& question : result.content->WorldById.at(world).Quizzes.at(0).Questions) {
+            kept.push_back(question.Id);
+        }
+        return kept;
+    };
+    EXPECT_THAT(ids("default"), ElementsAre(5, 10));
+    EXPECT_THAT(ids("celeb"), ElementsAre(11));
+    EXPECT_THAT(result.leftOut,
+                ElementsAre(R"(world "default", quiz 1: question 6 has no answer)",
+                            R"(world "default", quiz 1: question 7 has no answer)",
+                            HasSubstr(fmt::format(R"(question 8 has a main answer that does not fit two lines of {} )",
+                                                  ContentReader::SlotsPerLine)),
+                            HasSubstr("question 9 has a main answer that does not fit"),
+                            R"(world "celeb", quiz 2: question 5 has an id that is taken)"));
+}
+
+TEST(ContentReader, TakesEveryAnswerThatTheSlotsCanShowAndCutsOverlongTexts) {
+    const std::string line(ContentReader::SlotsPerLine, 'W');
+    const std::string overlong(ContentReader::LongestText + 1, 'x');
     const auto result = ContentReader::ReadGameData(WithMainWorld(fmt::format(
-        R"({{"Id":1,"Title":"{0}","Questions":[{{"Id":5,"Label":"{0}","Answers":["Hippopotamus Hippopotamus","{1}"]}},)"
-        R"({{"Id":6,"Answers":["Crème brûlée crème"]}},{{"Id":7,"Answers":["Hippopotamus"]}}]}})",
-        longest, std::string(60, 'x'))));
-    EXPECT_TRUE(result.content) << result.error;
+        R"({{"Id":1,"Title":"{0}","Questions":[{{"Id":5,"Label":"{0}","Answers":["The Leaning Tower of Pisa"]}},)"
+        R"({{"Id":6,"Answers":["{1}"]}},{{"Id":7,"Answers":["{1} {1}"]}},{{"Id":8,"Answers":["Crème brûlée crème"]}},)"
+        R"({{"Id":9,"Answers":["Dr Strangelove","Dr. Strangelove or: How I Learned to Stop Worrying and Love the Bomb"]}}]}})",
+        overlong, line)));
+    ASSERT_TRUE(result.content) << result.error;
+    EXPECT_THAT(result.leftOut, testing::IsEmpty());
+    const QuizDto& quiz = result.content->WorldById.at("default").Quizzes.at(0);
+    EXPECT_EQ(quiz.Questions.size(), 5U);
+    for (const std::string& text : {quiz.Title, quiz.Questions[0].Label}) {
+        EXPECT_EQ(Engine::Text::Length(text), ContentReader::LongestText);
+        EXPECT_TRUE(text.ends_with("x…"));
+    }
+}
+
+TEST(ContentReader, LetsARotationComeBackToADailyQuestion) {
+    const auto result = ContentReader::ReadDailyData(
+        R"({"Questions":[{"Id":9001,"Answers":["Owl"]},{"Id":9002},{"Id":9001,"Answers":["Owl"]}]})");
+    ASSERT_TRUE(result.content) << result.error;
+    EXPECT_EQ(result.content->Questions.size(), 2U);
+    EXPECT_THAT(result.leftOut, ElementsAre("question 9002 has no answer"));
 }
 
 TEST(ContentReader, AcceptsEmptyPartsAndUnknownKeys) {

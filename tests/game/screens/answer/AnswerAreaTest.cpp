@@ -2,6 +2,7 @@
 #include "framework/ui/keyboard/VKeyboard.h"
 #include "framework/ui/keyboard/VKeyboardLayout.h"
 #include "game/core/GameManager.h"
+#include "game/core/content/ContentReader.h"
 #include "game/screens/answer/LettersInput.h"
 #include "game/screens/answer/QuestionAnswerView.h"
 #include "game/screens/question/QuestionView.h"
@@ -164,8 +165,21 @@ TEST_F(AnswerAreaTest, TheSpaceBarTypesASpaceUntilTheArrowsSteer) {
     EXPECT_EQ(GameState::Read().screen, "Game");
 }
 
-TEST_F(AnswerAreaTest, TheLongestAnswerAndItsPoolFitTheirArea) {
-    Open("Hippopotamus Weightlifter");
+class LongAnswerTest : public AnswerAreaTest, public testing::WithParamInterface<std::string> {};
+
+/// The widest letter, on lines as long as the slots take, and answers of several words.
+INSTANTIATE_TEST_SUITE_P(Longest, LongAnswerTest,
+                         testing::Values("Hippopotamus Weightlifter", std::string(ContentReader::SlotsPerLine, 'W'),
+                                         std::string(ContentReader::SlotsPerLine, 'W') + " " +
+                                             std::string(ContentReader::SlotsPerLine, 'M'),
+                                         "The Leaning Tower of Pisa", "Around the World in Eighty Days Again"));
+
+TEST_P(LongAnswerTest, FitsTheAreaWithItsPoolAndShowsEachLetterWhole) {
+    Open(GetParam());
+    for (int slot = 1; slot <= 12; ++slot) {
+        driver->Tap(fmt::format("Pool {}", slot));
+    }
+    driver->Wait(1);
     const Engine::Rect area = Letters().Transform().WorldRect();
     std::vector<Engine::Rect> tiles;
     for (const auto* tile : Letters().Object().GetAllInChildren<LetterSlotUI>()) {
@@ -173,11 +187,13 @@ TEST_F(AnswerAreaTest, TheLongestAnswerAndItsPoolFitTheirArea) {
             const Engine::Rect rect = tile->Transform().WorldRect();
             EXPECT_TRUE(area.Contains(rect.min) && area.Contains(rect.Max())) << tile->Object().Name();
             EXPECT_FALSE(std::ranges::any_of(tiles, [&](const auto& other) { return other.Contains(rect.Center()); }));
+            EXPECT_FALSE(tile->letterVisual->letterTMP->Overflows()) << tile->Object().Name();
             tiles.push_back(rect);
         }
     }
-    EXPECT_EQ(tiles.size(), 48U);
+    EXPECT_GE(tiles.size(), 2 * (GetParam().size() - std::ranges::count(GetParam(), ' ')));
     Tools::Solve(*driver);
+    EXPECT_EQ(GameState::Read().completed, 1);
 }
 
 /// What holds a control down: a finger on a thing of that name, or the space bar on the selected key, or Backspace.

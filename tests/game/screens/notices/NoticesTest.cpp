@@ -15,6 +15,7 @@
 #include "game/screens/notices/NoInternetPopupDisplayer.h"
 #include "game/screens/tutorials/TalvekTutorial.h"
 #include "tests/support/game/GameTest.h"
+#include "tools/driver/Sight.h"
 
 namespace Zelto {
 namespace {
@@ -183,6 +184,24 @@ TEST_F(NoticesTest, ActionsWaitForTheHomeScreenAndThenForEachOther) {
     actions.SetAction("soft_reward|0");
     EXPECT_EQ(log.Take("coins is refused"), 2);
     EXPECT_EQ(CoinsHeld(), 151);
+}
+
+TEST_F(NoticesTest, ALongTextKeepsItsPopupAndItsButtonOnTheScreen) {
+    std::string text;
+    while (text.size() < 20'000) {
+        text += "Come back for a gift of coins and a letter that you may keep. ";
+    }
+    actions.SetAction("text|" + text);
+    Start();
+    ASSERT_THAT(OpenPopups(), ElementsAre("Confirm"));
+    const Engine::Rect screen{{0, 0}, Engine::Screen::Size()};
+    const Tools::Sight sight;
+    for (const char* name : {"Body", "Ok"}) {
+        const Engine::Rect rect = sight.Find(name)->Transform().WorldRect();
+        EXPECT_TRUE(screen.Contains(rect.min) && screen.Contains(rect.Max())) << name;
+    }
+    TapAndSettle("Ok");
+    EXPECT_THAT(OpenPopups(), IsEmpty());
 }
 
 TEST_F(NoticesTest, OnlyWebAddressesAreOpened) {
