@@ -18,6 +18,7 @@ using namespace std::chrono_literals;
 using Engine::DateTime;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::SizeIs;
 
 constexpr int CoinsReminder = 500;
 constexpr int HintReminder = 550;
@@ -184,6 +185,20 @@ TEST_F(Reminders, DailyOnesComeAtTheLocalHourOfEachDayThatIsStillAhead) {
     Testing::RemoteValues::Set("daily_notif_notify_hour", "2");
     Testing::RemoteValues::Set("daily_notif_count_to_schedule", "2");
     EXPECT_THAT(DailyReminders(), ElementsAre("400 01-31 02:00", "401 02-01 02:00"));
+}
+
+TEST_F(Reminders, DailyOnesAreAllTakenBackHoweverManyWereAsked) {
+    Zelto::DailyDataDto days;
+    for (int id = 1; id <= 40; ++id) {
+        days.Questions.push_back(Testing::MakeQuestion(id, {"Owl"}));
+    }
+    SetContent(days);
+    Testing::RemoteValues::Set("daily_notif_count_to_schedule", "30");
+    Start();
+    EXPECT_THAT(DailyReminders(), SizeIs(30));
+
+    Testing::RemoteValues::Set("daily_notif_count_to_schedule", "2");
+    EXPECT_THAT(DailyReminders(), SizeIs(2));
 }
 
 } // namespace
