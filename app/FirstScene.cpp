@@ -52,13 +52,14 @@ void BuildNotifications(SceneObject& root) {
     root.Add<Notifs::LocalNotifsRemoteConfigScheduler>();
 }
 
-void BuildFirstScene() {
+void BuildFirstScene(const Settings& settings) {
     Engine::Instantiate(BuildNavigation);
     Engine::Instantiate(BuildNotifications);
     Engine::Instantiate(Keyboard<VKeyboardEventHandlerWithSound>());
     Engine::Instantiate(BuildNoInternetDisplayer);
     Services::SetNoInternetDisplayer(NoInternetPopupDisplayer::Instance());
-    AddBugReport(Services::ServerUrl());
+    // A server that is named holds the content, and is no image host to trust with its key.
+    AddBugReport(settings.isServerBuiltIn ? settings.serverAddress : "");
     NavigationManager::Instance()->ShowScreen(Screens::Loading());
 }
 
@@ -114,7 +115,7 @@ void LoadFirstScene(const Settings& settings) {
     auto& scene = Engine::Scene::Current();
     scene.OnBeforeFirstScene.Connect(Utilities::MainThreadUtil::Create);
     scene.OnAfterFirstScene.Connect(RunLoadHooks);
-    scene.Load(BuildFirstScene);
+    scene.Load([settings] { BuildFirstScene(settings); });
     // A change that a kill cut short is finished once the caches can make room for it and a failure can be shown.
     Engine::Saves::Retry();
 }

@@ -8,6 +8,8 @@ namespace App {
 struct Settings {
     /// Every address derives from this one. It does not end in a slash.
     std::string serverAddress;
+    /// Whether that is the built-in server, which then stands in for the outside services too.
+    bool isServerBuiltIn = false;
 };
 
 /// Loads the scene with which the game starts.

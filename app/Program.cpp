@@ -36,8 +36,9 @@ Program::Program(const Options& options) {
     settings.serverAddress = options.server.empty()
                                  ? builtInServer.emplace(options.pack, Folders::Data() / "uploads").Address()
                                  : options.server.substr(0, options.server.find_last_not_of('/') + 1);
+    settings.isServerBuiltIn = options.server.empty();
     Platform::Desktop::Install({.serverUrl = settings.serverAddress,
-                                .isServerBuiltIn = options.server.empty(),
+                                .isServerBuiltIn = settings.isServerBuiltIn,
                                 .openNotification = options.openedNotification});
     options.loadFirstScene(settings);
 }

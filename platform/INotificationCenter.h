@@ -48,8 +48,10 @@ public:
 
     virtual void RegisterChannel(const NotificationChannel& channel) = 0;
 
-    /// Schedules a notification under `id`, in place of any that has it, or else under a new id; gives the id.
-    virtual int Send(const Notification& notification, const std::string& channel, std::optional<int> id) = 0;
+    /// Schedules a notification under `id`, in place of any that has it, or else under a new id; gives the id. While
+    /// what the centre keeps cannot be read, it cannot tell which ids are free: it gives none, and takes one once read.
+    virtual std::optional<int> Send(const Notification& notification, const std::string& channel,
+                                    std::optional<int> id) = 0;
     virtual void CancelScheduled(int id) = 0;
     virtual void CancelAllScheduled() = 0;
     virtual void CancelDisplayed(int id) = 0;
@@ -57,6 +59,10 @@ public:
 
     /// The notification that was tapped to open the application.
     [[nodiscard]] virtual std::optional<SentNotification> LastOpened() const = 0;
+    /// The application has done what the opened notification with that id asked for. A centre that remembers what was
+    /// opened counts it as opened only from then, in the change that the caller makes, so that one whose action a quit
+    /// or a kill cut short opens again.
+    virtual void ConfirmOpened(int id) = 0;
 
     /// Reads again what the centre keeps, while the disk refuses it, and throws that refusal as a `std::system_error`.
     /// Until it has been read, the centre writes nothing over it, and what it is asked meanwhile is done again over

@@ -25,6 +25,7 @@ public:
     void CancelAllScheduledNotifications() override { center->CancelAllScheduled(); }
     void DismissAllDisplayedNotifications() override { center->CancelAllDisplayed(); }
     [[nodiscard]] std::shared_ptr<IGameNotification> GetLastNotification() override;
+    void ConfirmNotificationOpened(int id) override { center->ConfirmOpened(id); }
     void EnsureRead() override { center->EnsureRead(); }
     void OnForeground() override {}
     void OnBackground() override {}

@@ -43,6 +43,8 @@ public:
     virtual void DismissAllDisplayedNotifications() = 0;
     /// The one that was tapped to open the application, or null.
     [[nodiscard]] virtual std::shared_ptr<IGameNotification> GetLastNotification() = 0;
+    /// The game has done what the opened notification with that id asked for.
+    virtual void ConfirmNotificationOpened(int id) = 0;
     /// Throws, as a `std::system_error`, while the system cannot read the notifications that it keeps.
     virtual void EnsureRead() = 0;
     virtual void OnForeground() = 0;

@@ -113,6 +113,13 @@ void LocalNotifsManager::CheckLastNotifOpened() {
     DispatchOnNotificationOpened();
 }
 
+void LocalNotifsManager::ConfirmNotificationOpened(const std::string& uniqueId) {
+    if (const auto found = unconfirmed.find(uniqueId); found != unconfirmed.end() && platform) {
+        platform->ConfirmNotificationOpened(found->second);
+        unconfirmed.erase(found);
+    }
+}
+
 void LocalNotifsManager::OnStart() {
     auto android = std::make_unique<AndroidNotificationsPlatform>();
     for (const auto& channel : channelsData) {
@@ -239,7 +246,11 @@ void LocalNotifsManager::DispatchOnNotificationOpened() {
         return;
     }
     const auto customData = NotificationData::CustomData(*lastNotification);
-    if (notificationsOpenedUniqueIds.insert(NotificationData::UniqueId(customData)).second) {
+    const std::string uniqueId = NotificationData::UniqueId(customData);
+    if (notificationsOpenedUniqueIds.insert(uniqueId).second) {
+        if (const auto id = lastNotification->Id()) {
+            unconfirmed[uniqueId] = *id;
+        }
         OnNotificationOpened.Raise(NotificationData::GameId(customData).value_or(0),
                                    NotificationData::Action(customData), customData);
     }

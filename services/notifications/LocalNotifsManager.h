@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -58,6 +59,10 @@ public:
     /// A `DefaultSerializer` unless one is set before the first frame.
     std::shared_ptr<IPendingNotificationsSerializer> serializer;
 
+    /// The game has done what the notification that it was told of asked for, and the change that it makes now tells
+    /// so. Until then, the system may open that notification again at a later start.
+    void ConfirmNotificationOpened(const std::string& uniqueId);
+
     /// Raised once for each notification that the player opens.
     LocalNotifOpenedDel OnNotificationOpened;
 
@@ -83,6 +88,8 @@ private:
     bool hasForegrounding = false;
     bool hasCheckLastNotifOpened = false;
     std::set<std::string> notificationsOpenedUniqueIds;
+    /// The system's ids of those that were reported and are not yet confirmed, by their unique ids.
+    std::map<std::string, int> unconfirmed;
     std::shared_ptr<IGameNotification> lastNotification;
 };
 

@@ -41,7 +41,7 @@ bool HasData() {
 }
 
 bool UseData(const fs::path& folder) {
-    fs::create_directories(folder);
+    const bool isNew = fs::create_directories(folder);
     fs::path path = fs::canonical(folder);
     if (path == Chosen().path) {
         return true;
@@ -54,10 +54,9 @@ bool UseData(const fs::path& folder) {
     if (flock(lock.Number(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         return false;
     }
-    // A shared folder such as /tmp is not ours to close.
-    if ((fs::status(path).permissions() & fs::perms::sticky_bit) == fs::perms::none) {
-        std::error_code notOwned;
-        fs::permissions(path, fs::perms::group_all | fs::perms::others_all, fs::perm_options::remove, notOwned);
+    // A folder that was there before, such as the player's documents or /tmp, is not ours to close.
+    if (isNew) {
+        fs::permissions(path, fs::perms::group_all | fs::perms::others_all, fs::perm_options::remove);
     }
     Chosen() = {std::move(path), std::move(lock)};
     return true;

@@ -11,7 +11,8 @@ namespace Engine::Folders {
 /// Whether `UseData` has chosen one.
 [[nodiscard]] bool HasData();
 
-/// Makes `folder`, private to the user, and locks it against a second instance; false when another one holds it.
+/// Makes `folder` where it is missing, private to the user, and locks it against a second instance; false when another
+/// one holds it.
 [[nodiscard]] bool UseData(const std::filesystem::path& folder);
 
 /// $XDG_DATA_HOME/brindlemoor.

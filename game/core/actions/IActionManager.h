@@ -26,8 +26,9 @@ public:
 
     virtual ~IActionManager() = default;
 
-    /// An action that is not forced waits until the game is ready for it.
-    virtual void SetAction(const std::string& action, bool forceAction = false) = 0;
+    /// An action that is not forced waits until the game is ready for it. `onDone` runs once it has been done, within
+    /// the change that it makes when it is done at once.
+    virtual void SetAction(const std::string& action, bool forceAction = false, Engine::Action onDone = {}) = 0;
     /// Throws `std::invalid_argument` when the command has a handler already.
     virtual void RegisterActionHandler(const std::string& command, Handler handler) = 0;
     virtual void UnregisterActionHandler(const std::string& command) = 0;

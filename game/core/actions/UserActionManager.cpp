@@ -5,6 +5,7 @@
 
 #include "engine/base/Lifetime.h"
 #include "engine/base/Text.h"
+#include "engine/system/storage/Saves.h"
 
 namespace Zelto {
 
@@ -21,16 +22,20 @@ UserActionManager& UserActionManager::Instance() {
     return instance ? *instance : instance.emplace();
 }
 
-void UserActionManager::SetAction(const std::string& action, bool forceAction) {
+void UserActionManager::SetAction(const std::string& action, bool forceAction, Engine::Action onDone) {
     Log::Info("UserActionManager - SetAction() - action={}", action);
+    if (!onDone) {
+        onDone = [] {};
+    }
     if (action.empty()) {
+        onDone();
         return;
     }
     if (forceAction || isReadyToDoActions) {
-        DoAction(action, [] {});
+        DoAction(action, std::move(onDone));
     } else {
         Log::Info("UserActionManager - SetAction() Enqueue action '{}'", action);
-        bufferActions.push(action);
+        bufferActions.push({action, std::move(onDone)});
     }
 }
 
@@ -56,6 +61,8 @@ void UserActionManager::DoAction(const std::string& action, Engine::Action callb
 }
 
 void UserActionManager::DoAction(const ActionData& data, Engine::Action callback) {
+    // So a gift and the mark that it has been given, when that comes at once, reach the disk together or not at all.
+    const Engine::Saves::Batch batch;
     const auto found = handlers.find(data.Command);
     if (found == handlers.end()) {
         Log::Warning("UserActionManager - DoAction() No handler found for this command: '{}'", data.Command);
@@ -79,9 +86,13 @@ void UserActionManager::DequeueBuffer() {
         OnUserActionFinished.Clear();
         return;
     }
-    const std::string action = std::move(bufferActions.front());
+    Waiting next = std::move(bufferActions.front());
     bufferActions.pop();
-    DoAction(action, Engine::Bind(this, &UserActionManager::DequeueBuffer));
+    DoAction(next.action,
+             [onDone = std::move(next.onDone), goOn = Engine::Bind(this, &UserActionManager::DequeueBuffer)]() mutable {
+                 onDone();
+                 goOn();
+             });
 }
 
 } // namespace Zelto

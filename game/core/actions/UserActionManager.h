@@ -13,7 +13,7 @@ class UserActionManager : public IActionManager, public Engine::Tracked {
 public:
     static UserActionManager& Instance();
 
-    void SetAction(const std::string& action, bool forceAction = false) override;
+    void SetAction(const std::string& action, bool forceAction = false, Engine::Action onDone = {}) override;
     void RegisterActionHandler(const std::string& command, Handler handler) override;
     void UnregisterActionHandler(const std::string& command) override { handlers.erase(command); }
 
@@ -21,6 +21,7 @@ public:
     void Activate(Engine::Action callback);
     void Deactivate() { isReadyToDoActions = false; }
 
+    /// What the handler changes, and what `callback` does when it is called at once, are one change.
     void DoAction(const std::string& action, Engine::Action callback);
     void DoAction(const ActionData& data, Engine::Action callback);
     [[nodiscard]] static ActionData ParseAction(const std::string& action);
@@ -32,7 +33,11 @@ private:
     void DequeueBuffer();
 
     bool isReadyToDoActions = false;
-    std::queue<std::string> bufferActions;
+    struct Waiting {
+        std::string action;
+        Engine::Action onDone;
+    };
+    std::queue<Waiting> bufferActions;
     std::map<std::string, Handler> handlers;
 };
 

@@ -16,10 +16,11 @@ namespace {
 using Talvek::Localization::Localize;
 using Talvek::Notifs::LocalNotifsManager;
 
-constexpr int CancelledIdCount = 20;
 /// Any more would run into the ids of the question reminders.
 constexpr int MaxCount =
     QuestionNotificationConfig::DisplayQuestionWithMoreCoinsNotifId - AppConfig::DailyRewardNotifBase - 1;
+/// A reminder takes the position of its date among the `MaxCount + 1` that are looked at.
+constexpr int CancelledIdCount = MaxCount + 1;
 
 /// The first time that the local clock shows `hour` while the question that starts then is on offer.
 Engine::DateTime NotificationTime(Engine::DateTime localStart, std::chrono::hours hour) {

@@ -160,6 +160,8 @@ void QuestionNotificationManager::HandleDisplayQuestionWithHint(const IActionMan
     }
     const auto popup = navigationManager->CreatePopup(questionNotificationConfig.GetHintPopupData);
     popup->OnClosed.Connect(*this, [this, callback] {
+        // The letter and what the completion records of it are one change.
+        const Engine::Saves::Batch batch;
         gameMotor.GiveHint(Hint::OneLetter, {.isTakenByUser = false, .sendEvent = false, .isFree = true});
         callback();
     });

@@ -275,8 +275,7 @@ bool GameMotor::GiveHint(Hint hint, HintOptions options) {
 
 bool GameMotor::RefillLife(bool hasWatchedAd) {
     const QuestionWithDataPtr question = questionManager.GetCurrentQuestionWithData();
-    if (!question || IsOnDailyQuestion() ||
-        (!hasWatchedAd && !countableResourcesManager.CanAfford(gameConfig.LifeRefillCost))) {
+    if (!CanRefillLife() || (!hasWatchedAd && !countableResourcesManager.CanAfford(gameConfig.LifeRefillCost))) {
         return false;
     }
     const Engine::Saves::Batch batch;
@@ -286,6 +285,13 @@ bool GameMotor::RefillLife(bool hasWatchedAd) {
     }
     Track(hasWatchedAd ? "buy_life_ad" : "buy_life_soft", RefillEventParams(*question));
     return true;
+}
+
+bool GameMotor::CanRefillLife() const {
+    const QuestionWithDataPtr question = questionManager.GetCurrentQuestionWithData();
+    const QuestionPersistentDataPtr record = question ? question->QuestionPersistentData() : nullptr;
+    return record && !IsOnDailyQuestion() && gameConfig.LifeRefillCount > 0 &&
+           record->LifeCount < gameConfig.LifeCountPerQuestion;
 }
 
 bool GameMotor::BuyQuiz(const Quiz& quiz) {

@@ -111,8 +111,10 @@ public:
     /// following question first.
     void CheckAnswerAndCompleteQuestion(const GivenAnswer& answer, AnswerCallback callback);
     bool GiveHint(Hint hint, HintOptions options) override;
-    /// Both are false when the player cannot pay.
+    /// False, and nothing is taken, when the player cannot pay or the refill would give no life.
     bool RefillLife(bool hasWatchedAd);
+    /// Whether a refill would give the current question a life: a tuning may give none, or allow none.
+    [[nodiscard]] bool CanRefillLife() const;
     bool BuyQuiz(const Quiz& quiz);
     void RateQuestion(int rating, const std::string& worldId, int quizIndex, int questionIndex);
 

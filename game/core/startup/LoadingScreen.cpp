@@ -26,6 +26,7 @@
 #include "services/analytics/GameAnalyticsTracker.h"
 #include "services/consent/IIabConsentManager.h"
 #include "services/notifications/LocalNotifsManager.h"
+#include "services/notifications/NotificationData.h"
 #include "services/social/FacebookManager.h"
 
 namespace Zelto {
@@ -186,8 +187,14 @@ void LoadingScreen::Initialize() {
                                             Remote().GetValue("maxConcurrentImageLoads", 3));
     // Last, since what comes before may throw, and a second try would hand each action over twice.
     LocalNotifsManager::Instance()->OnNotificationOpened.Connect(
-        [](int /*id*/, const std::string& action, const Engine::ValueMap& /*customData*/) {
-            UserActionManager::Instance().SetAction(action);
+        [](int /*id*/, const std::string& action, const Engine::ValueMap& customData) {
+            // It counts as opened only once its action is done, so that a gift cut short by a quit comes again.
+            UserActionManager::Instance().SetAction(
+                action, false, [uniqueId = Talvek::Notifs::NotificationData::UniqueId(customData)] {
+                    if (const auto notifications = LocalNotifsManager::Instance()) {
+                        notifications->ConfirmNotificationOpened(uniqueId);
+                    }
+                });
         });
 }
 

@@ -30,7 +30,12 @@ std::vector<BugReportLanguage> TranslationTable() {
     return table;
 }
 
-void BuildManager(const std::string& serverUrl, Engine::SceneObject& root) {
+std::string ImageHost(const std::string& standIn) {
+    const std::string named = Engine::EnvironmentVariable("BRINDLEMOOR_IMAGE_HOST");
+    return named.empty() ? standIn : named.substr(0, named.find_last_not_of('/') + 1);
+}
+
+void BuildManager(const std::string& standIn, Engine::SceneObject& root) {
     root.SetName("BugReportManager");
     root.Add<BugReportLocalization>().Languages = TranslationTable();
     root.Add<CrashlyticsReportAdapter>();
@@ -38,18 +43,20 @@ void BuildManager(const std::string& serverUrl, Engine::SceneObject& root) {
     root.Add<ShakeLauncher>();
 
     auto& uploader = root.Add<ImgBBUploader>();
-    uploader.Host = serverUrl;
+    uploader.Host = ImageHost(standIn);
     uploader.APIKey = Engine::EnvironmentVariable("BRINDLEMOOR_IMAGE_HOST_KEY");
 
     auto& manager = root.Add<BugReportManager>();
+    // The key is for the image host alone, so without one the report goes without its picture.
+    manager.UploadScreenshot = !uploader.Host.empty();
     manager.BugReportFormTemplate = BuildBugReportForm;
     manager.ToasterTemplate = BuildBugReportToast;
 }
 
 } // namespace
 
-void AddBugReport(const std::string& serverUrl) {
-    Engine::Instantiate(std::bind_front(BuildManager, serverUrl));
+void AddBugReport(const std::string& standIn) {
+    Engine::Instantiate(std::bind_front(BuildManager, standIn));
     BugReportExtensions::FollowLanguage();
     BugReportExtensions::FollowBackKey();
 }

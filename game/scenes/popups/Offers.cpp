@@ -34,8 +34,8 @@ void BuildNoLife(SceneObject& root) {
     SceneObject& sheet = Kit::PopupFrame(root, popup, {.icon = "broken-heart", .title = "noLifePopup.title"});
     popup.refillTextLocalizeText = Kit::Body(sheet, "noLifePopup.refill", 1);
     popup.refillTextLocalizeText->PluralKey = "noLifePopup.refill.plural";
-    Kit::WithClickSound(Kit::Button(sheet, "Watch", Theme::Primary, "noLifePopup.watch", "play"))
-        .OnClick.Connect(popup, &NoLifePopup::ClickWatchAd);
+    popup.watchButton = Kit::WithClickSound(Kit::Button(sheet, "Watch", Theme::Primary, "noLifePopup.watch", "play"));
+    popup.watchButton->OnClick.Connect(popup, &NoLifePopup::ClickWatchAd);
     popup.costButton = Kit::PayButton(sheet, "Refill", "noLifePopup.pay");
 }
 

@@ -33,6 +33,12 @@ void NoLifePopup::OnCreated() {
     costButton->SetCost(config.LifeRefillCost);
     costButton->OnClick.Connect(*this, &NoLifePopup::PayPrice);
     refillTextLocalizeText->SetParameter(0, int{config.LifeRefillCount});
+    // A tuning may make a refill give nothing, which no price or video should buy.
+    if (!GameManager::Motor().CanRefillLife()) {
+        refillTextLocalizeText->Object().SetActive(false);
+        watchButton->Object().SetActive(false);
+        costButton->Object().SetActive(false);
+    }
 }
 
 } // namespace Zelto

@@ -26,7 +26,12 @@ void GameScreenTutorialDisplayer::OnUpdate() {
     if (!nextTutorial) {
         return;
     }
-    // Reading a popup or another tutorial is not being stuck.
+    // Once it has been shown and closed, or done in some other way, the next one waits for its own delay from now.
+    if (nextTutorial->IsDone()) {
+        ChooseNextTutorial();
+        return;
+    }
+    // Reading a popup or another tutorial, this one too, is not being stuck.
     if (!Talvek::Navigation::PopupView::AllPopups().empty() || !TalvekTutorial::CanShowTutorial()) {
         inactivityTime = 0;
         return;
@@ -38,8 +43,8 @@ void GameScreenTutorialDisplayer::OnUpdate() {
     if (nextTutorial == letterHintTutorial) {
         letterHintTutorial->TargetButton = letterHintButton->Button();
     }
+    // One that is refused stays chosen, and is tried again on the next frame.
     nextTutorial->ShowTutorial();
-    ChooseNextTutorial();
 }
 
 void GameScreenTutorialDisplayer::ChooseNextTutorial() {

@@ -78,10 +78,14 @@ DesktopNotificationCenter::DesktopNotificationCenter(std::optional<int> openedGa
     Load();
 }
 
-int DesktopNotificationCenter::Send(const Notification& notification, const std::string& channel,
-                                    std::optional<int> id) {
+std::optional<int> DesktopNotificationCenter::Send(const Notification& notification, const std::string& channel,
+                                                   std::optional<int> id) {
+    Remember([this, notification, channel, id] { Send(notification, channel, id); });
+    // An id taken now could be one that the unread schedule holds, which the send made again would then replace.
+    if (refusal && !id) {
+        return std::nullopt;
+    }
     const int sentId = id ? *id : TakeFreeId();
-    Remember([this, notification, channel, sentId] { Send(notification, channel, sentId); });
     std::erase_if(entries, [&](const Entry& entry) { return entry.sent.id == sentId; });
     entries.push_back({{sentId, channel, notification}});
     Save();
@@ -112,8 +116,20 @@ void DesktopNotificationCenter::RequestPermission() {
     Engine::FrameLoop::Defer(Engine::Bind(this, [this] { permission = Permission::Allowed; }));
 }
 
+void DesktopNotificationCenter::ConfirmOpened(int id) {
+    Remember([this, id] { ConfirmOpened(id); });
+    const auto found = std::ranges::find(opening, id, [](const Entry& entry) { return entry.sent.id; });
+    if (found == opening.end()) {
+        return;
+    }
+    openedData[GameIdOf(found->sent)] = found->sent.notification.intentData;
+    opening.erase(found);
+    Save();
+}
+
 int DesktopNotificationCenter::TakeFreeId() {
-    while (std::ranges::any_of(entries, [this](const Entry& entry) { return entry.sent.id == nextId; })) {
+    const auto isTaken = [this](const Entry& entry) { return entry.sent.id == nextId; };
+    while (std::ranges::any_of(entries, isTaken) || std::ranges::any_of(opening, isTaken)) {
         ++nextId;
     }
     return nextId++;
@@ -153,6 +169,8 @@ void DesktopNotificationCenter::Take(std::vector<Entry> read, std::map<std::stri
     refusal.reset();
     entries = std::move(read);
     openedData = std::move(opened);
+    // What was opened meanwhile is opened again below.
+    opening.clear();
     if (const auto gameId = std::exchange(toOpen, std::nullopt)) {
         const auto found = std::ranges::find(entries, std::to_string(*gameId),
                                              [](const Entry& entry) { return GameIdOf(entry.sent); });
@@ -177,10 +195,12 @@ void DesktopNotificationCenter::Save() const {
         return;
     }
     Schedule schedule{.opened = openedData};
-    for (const auto& [sent, isDisplayed] : entries) {
-        const Notification& each = sent.notification;
-        schedule.entries.push_back(
-            {sent.id, sent.channel, each.title, each.text, each.intentData, each.fireTime, isDisplayed});
+    for (const auto& list : {std::cref(entries), std::cref(opening)}) {
+        for (const auto& [sent, isDisplayed] : list.get()) {
+            const Notification& each = sent.notification;
+            schedule.entries.push_back(
+                {sent.id, sent.channel, each.title, each.text, each.intentData, each.fireTime, isDisplayed});
+        }
     }
     // What the disk refuses waits, and is told of once.
     Engine::Saves::Write(ScheduleFile(), Engine::ToJson(schedule));
@@ -201,10 +221,18 @@ void DesktopNotificationCenter::Remove(const std::function<bool(const Entry&)>& 
 bool DesktopNotificationCenter::Open(SentNotification sent) {
     Remember([this, sent] { Open(sent); });
     const std::string& data = sent.notification.intentData;
-    if (std::exchange(openedData[GameIdOf(sent)], data) == data) {
+    const auto confirmed = openedData.find(GameIdOf(sent));
+    if ((confirmed != openedData.end() && confirmed->second == data) ||
+        std::ranges::any_of(opening, [&](const Entry& entry) { return entry.sent.notification.intentData == data; })) {
         return false;
     }
-    std::erase_if(entries, [&](const Entry& entry) { return entry.sent.id == sent.id; });
+    // Until the game has done what it asks, the schedule keeps it as it was, so that a start after a quit or a kill
+    // can open it again; one that was clicked after it left the schedule goes back into it.
+    const auto found = std::ranges::find(entries, sent.id, [](const Entry& entry) { return entry.sent.id; });
+    opening.push_back(found == entries.end() ? Entry{sent, true} : *found);
+    if (found != entries.end()) {
+        entries.erase(found);
+    }
     Save();
     lastOpened = std::move(sent);
     return true;

@@ -22,17 +22,19 @@ public:
         bool isDisplayed = false;
     };
 
-    /// Starts as if the notification whose data has that "id" had been tapped, unless it has been opened before. Where
-    /// the disk refuses the schedule, that waits until it has been read.
+    /// Starts as if the notification whose data has that "id" had been tapped, unless it has been opened and confirmed
+    /// before. Where the disk refuses the schedule, that waits until it has been read.
     explicit DesktopNotificationCenter(std::optional<int> openedGameId = {});
 
     void RegisterChannel(const NotificationChannel& channel) override { channels.insert(channel.id); }
-    int Send(const Notification& notification, const std::string& channel, std::optional<int> id) override;
+    std::optional<int> Send(const Notification& notification, const std::string& channel,
+                            std::optional<int> id) override;
     void CancelScheduled(int id) override;
     void CancelAllScheduled() override;
     void CancelDisplayed(int id) override;
     void CancelAllDisplayed() override;
     [[nodiscard]] std::optional<SentNotification> LastOpened() const override { return lastOpened; }
+    void ConfirmOpened(int id) override;
     void EnsureRead() override;
 
     /// The desktop needs no permission, so the answer is always yes.
@@ -50,13 +52,15 @@ private:
     void Remember(std::function<void()> change);
     void Save() const;
     void Remove(const std::function<bool(const Entry&)>& matches);
-    /// False when it has been opened before.
+    /// False when it has been opened before, be it still unconfirmed.
     bool Open(SentNotification sent);
     void Poll();
     void DisplayDue();
 
     std::set<std::string> channels;
     std::vector<Entry> entries;
+    /// Opened in this run: each stays in the schedule as it was until the game confirms it.
+    std::vector<Entry> opening;
     /// The data of the notification that was opened last, by its "id".
     std::map<std::string, std::string> openedData;
     /// What this run has shown: a click may arrive after the focus that it brought has dismissed the entry.

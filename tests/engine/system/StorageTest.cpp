@@ -54,9 +54,18 @@ TEST_F(Storage, APathCannotLeaveItsFolder) {
     }
 }
 
-TEST_F(Storage, TheDataFolderIsPrivate) {
+TEST_F(Storage, TheDataFolderIsPrivateWhenTheGameMakesIt) {
     ASSERT_TRUE(Folders::UseData(data.Path() / "fresh/folder"));
     EXPECT_EQ(fs::status(Folders::Data()).permissions(), fs::perms::owner_all);
+
+    // Such as the player's documents, which others may be meant to read.
+    const fs::path own = data.Path() / "documents";
+    fs::create_directory(own);
+    const fs::perms open = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                           fs::perms::others_read | fs::perms::others_exec;
+    fs::permissions(own, open);
+    ASSERT_TRUE(Folders::UseData(own));
+    EXPECT_EQ(fs::status(own).permissions(), open);
 }
 
 TEST_F(Storage, PreferencesKeepTheirValuesAndTheirTypes) {

@@ -30,10 +30,10 @@ struct LocalNotifsManagerTest : Testing::EngineTest {
         SetFocus(true);
         Platform::Desktop::Install({.openNotification = openNotification});
         manager = Spawn<LocalNotifsManager>();
-        manager->OnNotificationOpened.Connect(
-            [this](int id, const std::string& action, const Engine::ValueMap& /*data*/) {
-                opened.push_back(fmt::format("{} {}", id, action));
-            });
+        manager->OnNotificationOpened.Connect([this](int id, const std::string& action, const Engine::ValueMap& data) {
+            opened.push_back(fmt::format("{} {}", id, action));
+            openedUniqueIds.push_back(NotificationData::UniqueId(data));
+        });
         Frames();
     }
 
@@ -54,6 +54,7 @@ struct LocalNotifsManagerTest : Testing::EngineTest {
 
     Engine::Ref<LocalNotifsManager> manager;
     std::vector<std::string> opened;
+    std::vector<std::string> openedUniqueIds;
 };
 
 TEST_F(LocalNotifsManagerTest, SchedulesTheEarliestOfEachIdOnLosingTheFocus) {
@@ -110,9 +111,15 @@ TEST_F(LocalNotifsManagerTest, ReportsAnOpenedNotificationOnceAndNotBeforeTheSta
     SetFocus(true);
     SetFocus(false);
 
+    // Nothing confirmed that its action was done, so it opens again; this time the game confirms it.
     Launch(500);
     manager->CheckLastNotifOpened();
-    EXPECT_EQ(opened.size(), 1);
+    ASSERT_EQ(opened.size(), 2);
+    manager->ConfirmNotificationOpened(openedUniqueIds.back());
+
+    Launch(500);
+    manager->CheckLastNotifOpened();
+    EXPECT_EQ(opened.size(), 2);
     EXPECT_EQ(log.Take("no notification 500"), 1);
 }
 

@@ -312,6 +312,30 @@ TEST_F(Purchases, LivesAndQuizzesNeedTheirPrice) {
     EXPECT_EQ(tracker->lastParameters["buy_quiz"]["id"], "quiz_2");
 }
 
+TEST_F(Purchases, ARefillThatWouldGiveNoLifeTakesNothing) {
+    struct Case {
+        const char* what;
+        std::uint8_t given;
+        std::uint8_t most;
+        std::uint8_t held;
+    };
+    for (const auto& [what, given, most, held] :
+         {Case{"a refill of none", 0, 5, 0}, {"no life allowed", 1, 0, 0}, {"every life held", 1, 5, 5}}) {
+        config.LifeRefillCount = given;
+        config.LifeCountPerQuestion = most;
+        Start();
+        Motor().ResumeToQuestion("default", 0, 0);
+        Record().LifeCount = held;
+        const int coins = HeldCoins();
+        EXPECT_FALSE(Motor().CanRefillLife()) << what;
+        EXPECT_FALSE(Motor().RefillLife(false)) << what;
+        EXPECT_FALSE(Motor().RefillLife(true)) << what;
+        EXPECT_EQ(HeldCoins(), coins) << what;
+        EXPECT_EQ(Record().LifeCount, held) << what;
+    }
+    EXPECT_THAT(tracker->names, testing::Each(Not(testing::StartsWith("buy_life"))));
+}
+
 TEST_F(FreeLetters, AreGivenOnceAndSomeOnlyToAPlayerWhoTakesManyHints) {
     SetWorld("default", {WithQuestions(1, {.Id = 1}), WithQuestions(1, {.Id = 2})});
     config.FreeHintConfig.worldIdsWithFreeHintConfigByQuizIndex = {

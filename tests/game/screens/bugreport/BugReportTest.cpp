@@ -15,6 +15,7 @@
 #include "services/bugreport/form/BugReportToaster.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/TestServer.h"
+#include "tests/support/game/GameTest.h"
 
 namespace Zelto {
 namespace {
@@ -172,6 +173,25 @@ TEST_F(BugReportTest, AfterAFailedUploadTheReportHasNoPictureAndTheLogNoKey) {
     EXPECT_FALSE(log.Contains("s3cret"));
 }
 
+TEST_F(BugReportTest, TheKeyGoesOnlyToTheImageHostThatIsNamedOrToTheStandIn) {
+    setenv("BRINDLEMOOR_IMAGE_HOST_KEY", "s3cret", 1);
+    Testing::TestServer imageHost;
+    imageHost.On("/1/upload", Reply{.body = R"({"success":true,"data":{"url":"https://pictures.test/2"}})"});
+    setenv("BRINDLEMOOR_IMAGE_HOST", (imageHost.Url() + "/").c_str(), 1);
+    AddBugReport(server.Url());
+    Report();
+    EXPECT_THAT(server.Requests(), IsEmpty());
+    EXPECT_EQ(imageHost.Requests().at(0).target, "/1/upload?key=s3cret&expiration=15552000");
+    EXPECT_THAT(reports->sent.at(0), HasSubstr("https://pictures.test/2"));
+}
+
+TEST_F(BugReportTest, WithoutAnImageHostTheReportGoesWithoutItsPicture) {
+    AddBugReport("");
+    Report();
+    EXPECT_THAT(reports->sent, ElementsAre(AllOf(HasSubstr("No hint"), Not(HasSubstr("screenshot")))));
+    EXPECT_FALSE(log.Contains("ImgBBUploader"));
+}
+
 TEST_F(BugReportTest, WithoutScreenshotsTheFormStillOpensAndSends) {
     AddBugReport(server.Url());
     Manager().UploadScreenshot = false;
@@ -237,6 +257,25 @@ TEST_F(BugReportTest, TheTextsFollowTheGamesLanguage) {
     table.SetLanguage(DeviceLanguage::Thai);
     EXPECT_EQ(table.Localize("submit_label"), "Send");
     EXPECT_EQ(table.Localize("unknown"), "unknown");
+}
+
+using BugReportInTheGame = Testing::GameTest;
+
+TEST_F(BugReportInTheGame, AContentServerThatIsNamedNeverSeesTheImageHostsKey) {
+    setenv("BRINDLEMOOR_IMAGE_HOST_KEY", "s3cret", 1);
+    const Testing::TestServer& content = UseTestServer();
+    Start();
+    driver->Tap("Settings");
+    driver->Tap("Report");
+    driver->Wait(1);
+    BugReportManager::Instance()->CurrentForm()->FillUserEmail("ada@example.com");
+    BugReportManager::Instance()->CurrentForm()->FillComment("No hint");
+    driver->Tap("Submit");
+    driver->Wait(1);
+    EXPECT_TRUE(log.Contains("Bug report comment: No hint"));
+    for (const auto& request : content.Requests()) {
+        EXPECT_THAT(request.target, Not(HasSubstr("s3cret")));
+    }
 }
 
 } // namespace

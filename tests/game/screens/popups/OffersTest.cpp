@@ -95,6 +95,19 @@ TEST_F(OffersTest, AVideoRefillsALifeOnlyWhenWatchedToItsEnd) {
     EXPECT_EQ(CoinsHeld(), 100);
 }
 
+TEST_F(OffersTest, NoRefillIsOfferedWhereTheTuningMakesItGiveNoLife) {
+    SetRemote("LifeRefillCount", 0);
+    OpenFirstQuestion();
+    driver->Tap("Type");
+    RunOutOfLives();
+    EXPECT_FALSE(driver->Shows("Refill"));
+    EXPECT_FALSE(driver->Shows("Watch"));
+    driver->Tap("Close");
+    driver->Wait(0.5);
+    EXPECT_THAT(OpenPopups(), IsEmpty());
+    EXPECT_EQ(CoinsHeld(), 100);
+}
+
 TEST_F(OffersTest, AQuizThatIsTooDearCanBeBoughtAfterAVisitToTheShop) {
     SetContent({WithQuestions(2, {.Id = 1}), WithQuestions(2, {.Id = 2, .Title = "<b>Foxes", .Cost = 125})});
     Start();

@@ -114,7 +114,8 @@ TEST_F(QuestionWidgetsTest, TutorialsComeOneByOneToAPlayerWhoIsStuck) {
     ASSERT_TRUE(ShowsTutorial("letterHint"));
     driver->Tap("Hint");
 
-    driver->Until("[Tutorial] LettersModeInactive");
+    driver->Wait(1.5);
+    ASSERT_TRUE(ShowsTutorial("LettersModeInactive")) << "The next one waits for its own delay only.";
     TapALetter();
     EXPECT_FALSE(ShowsTutorial("LettersModeInactive"));
 

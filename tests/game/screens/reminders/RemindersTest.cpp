@@ -1,7 +1,10 @@
 #include <cstdlib>
 #include <ctime>
 #include <map>
+#include <set>
 
+#include "engine/base/Json.h"
+#include "engine/system/storage/Files.h"
 #include "framework/ui/navigation/ScreenData.h"
 #include "game/core/GameManager.h"
 #include "game/core/actions/UserActionManager.h"
@@ -18,6 +21,7 @@ using namespace std::chrono_literals;
 using Engine::DateTime;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::SizeIs;
 
 constexpr int CoinsReminder = 500;
 constexpr int HintReminder = 550;
@@ -184,6 +188,75 @@ TEST_F(Reminders, DailyOnesComeAtTheLocalHourOfEachDayThatIsStillAhead) {
     Testing::RemoteValues::Set("daily_notif_notify_hour", "2");
     Testing::RemoteValues::Set("daily_notif_count_to_schedule", "2");
     EXPECT_THAT(DailyReminders(), ElementsAre("400 01-31 02:00", "401 02-01 02:00"));
+}
+
+TEST_F(Reminders, DailyOnesAreAllTakenBackHoweverManyWereAsked) {
+    Zelto::DailyDataDto days;
+    for (int id = 1; id <= 40; ++id) {
+        days.Questions.push_back(Testing::MakeQuestion(id, {"Owl"}));
+    }
+    SetContent(days);
+    Testing::RemoteValues::Set("daily_notif_count_to_schedule", "30");
+    Start();
+    EXPECT_THAT(DailyReminders(), SizeIs(30));
+
+    Testing::RemoteValues::Set("daily_notif_count_to_schedule", "2");
+    EXPECT_THAT(DailyReminders(), SizeIs(2));
+}
+
+TEST_F(Reminders, AGiftThatAQuitCutShortComesWithTheNextOpening) {
+    InEarlierRun([&] {
+        Start();
+        driver->SetFocus(false);
+    });
+    const auto preferences = data.Path() / "preferences.json";
+    std::filesystem::rename(preferences, data.Path() / "aside");
+    std::filesystem::create_directory(preferences);
+    // The notification of the remote plan that gives 50 coins.
+    options.openedNotification = 2;
+    InEarlierRun([&] {
+        Launch();
+        driver->Until("[Popup] Error");
+        EXPECT_EQ(log.Take("preferences.json"), 2);
+        EXPECT_EQ(log.Take("error=STORAGE"), 1);
+    });
+
+    std::filesystem::remove(preferences);
+    std::filesystem::rename(data.Path() / "aside", preferences);
+    Start();
+    EXPECT_EQ(CoinsHeld(), 150);
+}
+
+TEST_F(Reminders, ThoseSentWhileTheScheduleCannotBeReadTakeIdsThatItDoesNotHold) {
+    InEarlierRun([&] {
+        Start();
+        driver->SetFocus(false);
+    });
+    const auto schedule = data.Path() / "notifications.json";
+    std::filesystem::rename(schedule, data.Path() / "aside");
+    std::filesystem::create_directory(schedule);
+    options.openedNotification = 2;
+    Launch();
+    driver->Until("[Popup] Error");
+    EXPECT_EQ(log.Take("notifications.json"), 2);
+    EXPECT_EQ(log.Take("error=STORAGE"), 1);
+    // The player leaves, and the disk gives the schedule before the popup is closed.
+    driver->SetFocus(false);
+    std::filesystem::remove(schedule);
+    std::filesystem::rename(data.Path() / "aside", schedule);
+    driver->Tap("Ok");
+    driver->Wait(0.5);
+    std::set<std::int64_t> ids;
+    const auto saved = Engine::ParseJson(Engine::Files::Read(schedule).value())["entries"].AsList();
+    for (const Engine::Value& entry : saved) {
+        EXPECT_TRUE(ids.insert(entry["id"].AsInteger()).second) << entry["id"].AsInteger();
+    }
+    EXPECT_GT(ids.size(), 1U);
+
+    driver->SetFocus(true);
+    driver->Until("[Screen] Home");
+    driver->Wait(1);
+    EXPECT_EQ(CoinsHeld(), 150);
 }
 
 } // namespace

@@ -182,6 +182,7 @@ TEST_F(DesktopNotificationCenterTest, AScheduleThatCannotBeReadIsWrittenByNothin
     refused.EnsureRead();
     EXPECT_EQ(failures, 0);
     EXPECT_EQ(refused.LastOpened().value().notification.title, "Tapped");
+    refused.ConfirmOpened(refused.LastOpened()->id);
     std::vector<std::string> titles;
     for (const auto& [sent, isDisplayed] : refused.Entries()) {
         titles.push_back(sent.notification.title);
@@ -189,6 +190,44 @@ TEST_F(DesktopNotificationCenterTest, AScheduleThatCannotBeReadIsWrittenByNothin
     EXPECT_THAT(titles, ElementsAre("Meanwhile"));
     EXPECT_THAT(DesktopNotificationCenter(2).Entries(), testing::SizeIs(1)) << "it was written once read";
     EXPECT_EQ(log.Take("no notification 2"), 1) << "it was opened once";
+}
+
+TEST_F(DesktopNotificationCenterTest, AnIdIsTakenOnlyOnceTheScheduleIsKnown) {
+    const auto file = data.Path() / "notifications.json";
+    Send(1, "Saved", 24h);
+    std::filesystem::rename(file, data.Path() / "aside");
+    std::filesystem::create_directory(file);
+
+    DesktopNotificationCenter refused;
+    EXPECT_FALSE(refused.Send({.title = "Meanwhile", .fireTime = Engine::DateTime::Now() + 1h}, "main", {}));
+    EXPECT_EQ(log.Take("notifications.json"), 1);
+    std::filesystem::remove(file);
+    std::filesystem::rename(data.Path() / "aside", file);
+    refused.EnsureRead();
+    std::map<std::string, int> ids;
+    for (const auto& [sent, isDisplayed] : DesktopNotificationCenter().Entries()) {
+        ids[sent.notification.title] = sent.id;
+    }
+    ASSERT_THAT(ids, testing::SizeIs(2)) << "neither replaces the other";
+    EXPECT_NE(ids["Saved"], ids["Meanwhile"]);
+}
+
+TEST_F(DesktopNotificationCenterTest, AnOpenedOneOpensAgainUntilTheGameConfirmsIt) {
+    Send(1, "Gift", 24h);
+    Send(2, "Other", 24h);
+    for (const bool isConfirmed : {false, true}) {
+        DesktopNotificationCenter started(1);
+        ASSERT_EQ(started.LastOpened().value().notification.title, "Gift") << isConfirmed;
+        // As the game does when it comes to the foreground.
+        started.CancelAllScheduled();
+        if (isConfirmed) {
+            started.ConfirmOpened(started.LastOpened()->id);
+        }
+    }
+    EXPECT_FALSE(DesktopNotificationCenter(1).LastOpened());
+    EXPECT_EQ(log.Take("no notification 1"), 1);
+    EXPECT_FALSE(DesktopNotificationCenter(2).LastOpened()) << "the others were cancelled";
+    EXPECT_EQ(log.Take("no notification 2"), 1);
 }
 
 TEST_F(DesktopNotificationCenterTest, MovesADamagedScheduleAsideAndStartsAfresh) {
