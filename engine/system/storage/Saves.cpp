@@ -1,18 +1,17 @@
 #include "engine/system/storage/Saves.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdint>
 #include <deque>
 #include <system_error>
 #include <vector>
 
-#include "engine/base/Digest.h"
 #include "engine/base/Immortal.h"
 #include "engine/base/Lifetime.h"
 #include "engine/base/Log.h"
 #include "engine/system/storage/Files.h"
 #include "engine/system/storage/Folders.h"
+#include "engine/system/storage/Journal.h"
 
 namespace Engine::Saves {
 namespace {
@@ -77,108 +76,12 @@ Queue& Saves() {
 
 const Lifetime::Enrolment fresh([] { Saves() = {}; });
 
-/// Lists the files of a change before any of them is written, so that a start can finish what a kill interrupted.
 fs::path JournalFile() {
     return Folders::Data() / "saves.journal";
 }
 
 void Forget(std::vector<Save>& saves, const fs::path& file) {
     std::erase_if(saves, [&](const Save& save) { return save.file == file; });
-}
-
-constexpr std::string_view EndLine = "end";
-
-/// Each file is a line "write SIZE PATH" followed by its bytes and a line end, or a line "remove PATH"; the paths are
-/// those within the data folder. A line "end DIGEST" closes the list, with the MD5 of all that comes before it.
-std::string Encode(const std::vector<Save>& saves) {
-    std::string text;
-    for (const Save& save : saves) {
-        const fs::path relative = save.file.lexically_relative(Folders::Data());
-        if (save.content) {
-            text += fmt::format("write {} {}\n", save.content->size(), relative.string());
-            text += *save.content;
-            text += '\n';
-        } else {
-            text += fmt::format("remove {}\n", relative.string());
-        }
-    }
-    return fmt::format("{}{} {}\n", text, EndLine, Digest::Hex(Digest::Md5(text)));
-}
-
-std::optional<std::string_view> TakeLine(std::string_view& text) {
-    const auto end = text.find('\n');
-    if (end == std::string_view::npos) {
-        return std::nullopt;
-    }
-    const std::string_view line = text.substr(0, end);
-    text.remove_prefix(end + 1);
-    return line;
-}
-
-/// Whether a change may write or remove `file`: links followed, it stays within the data folder, and it is no folder
-/// nor below a file.
-bool MayChange(const fs::path& file) {
-    std::error_code error;
-    const fs::path real = fs::weakly_canonical(file, error);
-    const fs::path& data = Folders::Data();
-    const bool isWithin =
-        !error && real != data && std::mismatch(data.begin(), data.end(), real.begin(), real.end()).first == data.end();
-    if (!isWithin || fs::is_directory(real, error)) {
-        return false;
-    }
-    fs::path folder = real.parent_path();
-    while (!fs::exists(folder, error) && folder != data) {
-        folder = folder.parent_path();
-    }
-    return fs::is_directory(folder, error);
-}
-
-std::optional<fs::path> TakePath(std::string_view relative) {
-    auto file = Files::Inside(Folders::Data(), relative);
-    return file && MayChange(*file) ? file : std::nullopt;
-}
-
-std::optional<Save> TakeSave(std::string_view line, std::string_view& text) {
-    if (line.starts_with("remove ")) {
-        const auto file = TakePath(line.substr(7));
-        return file ? std::optional(Save{*file, std::nullopt}) : std::nullopt;
-    }
-    if (!line.starts_with("write ")) {
-        return std::nullopt;
-    }
-    line.remove_prefix(6);
-    std::size_t size = 0;
-    const auto [end, error] = std::from_chars(line.data(), line.data() + line.size(), size);
-    const auto file = error == std::errc{} && end != line.data() + line.size() && *end == ' '
-                          ? TakePath(line.substr(end + 1 - line.data()))
-                          : std::nullopt;
-    if (!file || text.size() <= size || text[size] != '\n') {
-        return std::nullopt;
-    }
-    Save save{*file, std::string(text.substr(0, size))};
-    text.remove_prefix(size + 1);
-    return save;
-}
-
-/// Nothing when the journal is not whole, is not as it was written, or names a file that it may not change. A journal
-/// of an earlier version ends without its digest.
-std::optional<std::vector<Save>> Decode(std::string_view journal) {
-    std::vector<Save> saves;
-    std::string_view text = journal;
-    for (auto line = TakeLine(text); line; line = TakeLine(text)) {
-        if (line->starts_with(EndLine) && (line->size() == EndLine.size() || (*line)[EndLine.size()] == ' ')) {
-            const std::string_view body = journal.substr(0, line->data() - journal.data());
-            const bool isIntact =
-                line->size() == EndLine.size() || line->substr(EndLine.size() + 1) == Digest::Hex(Digest::Md5(body));
-            return isIntact && text.empty() ? std::optional(std::move(saves)) : std::nullopt;
-        }
-        auto save = TakeSave(*line, text);
-        if (!save) {
-            return std::nullopt;
-        }
-        saves.push_back(std::move(*save));
-    }
-    return std::nullopt;
 }
 
 /// A change that a kill cut short waits as if the disk had refused it. One that cannot be read, or names a file that
@@ -191,20 +94,20 @@ void TakeUp(Queue& queue) {
         if (!text) {
             return;
         }
-        auto saves = Decode(*text);
-        if (!saves) {
+        auto entries = Journal::Read(*text);
+        if (!entries) {
             Log::Warning("A change that was cut short cannot be read, and is kept as {}",
                          Files::MoveAside(JournalFile()).filename().string());
             return;
         }
-        Log::Info("Finishing a change of {} files that was cut short", saves->size());
+        Log::Info("Finishing a change of {} files that was cut short", entries->size());
         const std::uint64_t change = ++queue.changes;
-        for (Save& save : *saves) {
-            save.change = change;
-            Forget(queue.waiting, save.file);
-            queue.waiting.push_back(std::move(save));
+        for (Journal::Entry& entry : *entries) {
+            Forget(queue.waiting, entry.file);
+            queue.waiting.push_back(
+                {.file = std::move(entry.file), .content = std::move(entry.content), .change = change});
         }
-        queue.isJournalCurrent = queue.waiting.size() == saves->size();
+        queue.isJournalCurrent = queue.waiting.size() == entries->size();
     } catch (const std::system_error& error) {
         Log::Error("A change that was cut short cannot be finished, and gives way to the next: {}", error.what());
     }
@@ -248,7 +151,11 @@ bool TryToChangeJournal(Queue& queue, bool& isDiskFull) {
             Files::Remove(JournalFile());
             queue.isJournalOnDisk = false;
         } else {
-            Files::Write(JournalFile(), Encode(queue.waiting));
+            Journal::Writer journal;
+            for (const Save& save : queue.waiting) {
+                journal.Add(save.file, save.content);
+            }
+            Files::Write(JournalFile(), std::move(journal).Close());
             queue.isJournalOnDisk = true;
         }
         queue.isJournalCurrent = queue.isJournalOnDisk;
