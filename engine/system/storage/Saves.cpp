@@ -22,12 +22,13 @@ struct Save {
     fs::path file;
     /// Nothing for a file to remove.
     std::optional<std::string> content;
-    bool hasFailed = false;
     /// Why the last try failed.
     std::string error;
     /// The earliest change whose content is not on the disk until this is written, since a later write of the file
     /// carries the earlier one's content too.
     std::uint64_t change = 0;
+    /// The failure has been logged, which it is once for each file however often it is tried.
+    bool isErrorLogged = false;
 };
 
 /// What a change causes, held until every file that it wrote is on the disk.
@@ -65,8 +66,9 @@ struct Queue {
     bool isJournalCurrent = false;
     /// The player has been told since the waiting files were last all written.
     bool isFailureReported = false;
-    bool hasJournalFailed = false;
+    /// Why the last write or removal of the journal failed.
     std::string journalError;
+    bool isJournalErrorLogged = false;
 };
 
 Queue& Saves() {
@@ -159,7 +161,7 @@ bool TryToChangeJournal(Queue& queue, bool& isDiskFull) {
             queue.isJournalOnDisk = true;
         }
         queue.isJournalCurrent = queue.isJournalOnDisk;
-        queue.hasJournalFailed = false;
+        queue.isJournalErrorLogged = false;
         queue.journalError.clear();
         return true;
     } catch (const std::system_error& error) {
@@ -189,18 +191,21 @@ bool TryAll() {
     return isDiskFull;
 }
 
+/// Writes what waits, be it the first try of a save or a later one, and runs what that lets follow.
+void Try();
+
 void Commit(std::vector<Save> saves, std::uint64_t change) {
     Queue& queue = Ready();
     for (Save& save : saves) {
         const auto earlier = std::ranges::find(queue.waiting, save.file, &Save::file);
         const bool isWaiting = earlier != queue.waiting.end();
-        save.hasFailed = isWaiting && earlier->hasFailed;
+        save.isErrorLogged = isWaiting && earlier->isErrorLogged;
         save.change = isWaiting ? std::min(earlier->change, change) : change;
         Forget(queue.waiting, save.file);
         queue.waiting.push_back(std::move(save));
         queue.isJournalCurrent = false;
     }
-    Retry();
+    Try();
 }
 
 void Ask(Save save) {
@@ -302,6 +307,12 @@ void Remove(const fs::path& file) {
 }
 
 void Retry() {
+    Try();
+}
+
+namespace {
+
+void Try() {
     Queue& queue = Saves();
     // A save that a listener makes while room is made is tried, and told of, with the one that found the disk full.
     if (queue.isMakingRoom) {
@@ -319,11 +330,11 @@ void Retry() {
         isDiskFull = TryAll();
     }
     // Once for each file, however often it is tried.
-    if (!queue.journalError.empty() && !std::exchange(queue.hasJournalFailed, true)) {
+    if (!queue.journalError.empty() && !std::exchange(queue.isJournalErrorLogged, true)) {
         Log::Error("A save has to wait for the disk: {}", queue.journalError);
     }
     for (Save& save : queue.waiting) {
-        if (!save.error.empty() && !std::exchange(save.hasFailed, true)) {
+        if (!save.error.empty() && !std::exchange(save.isErrorLogged, true)) {
             Log::Error("A save has to wait for the disk: {}", save.error);
         }
     }
@@ -334,6 +345,8 @@ void Retry() {
     }
     Follow();
 }
+
+} // namespace
 
 Batch::Batch() {
     ++Saves().openBatches;
