@@ -45,8 +45,57 @@ bool MayChange(const fs::path& file) {
     return fs::is_directory(folder, error);
 }
 
-std::optional<fs::path> TakePath(std::string_view relative) {
-    auto file = Files::Inside(Folders::Data(), relative);
+constexpr char Escape = '\\';
+
+bool IsControl(char byte) {
+    return static_cast<unsigned char>(byte) < 0x20 || byte == 0x7f;
+}
+
+/// A name may hold any byte but NUL, a line break too, so each control character is written as "\xNN" and the escape
+/// itself doubled: a path then ends where its line does.
+std::string Escaped(std::string_view name) {
+    std::string text;
+    for (const char byte : name) {
+        if (byte == Escape) {
+            text += "\\\\";
+        } else if (IsControl(byte)) {
+            text += fmt::format("\\x{:02x}", static_cast<unsigned char>(byte));
+        } else {
+            text += byte;
+        }
+    }
+    return text;
+}
+
+/// Nothing for an escape that the journal does not write.
+std::optional<std::string> Unescaped(std::string_view text) {
+    std::string name;
+    while (!text.empty()) {
+        const char byte = text.front();
+        text.remove_prefix(1);
+        if (byte != Escape) {
+            name += byte;
+        } else if (text.starts_with(Escape)) {
+            name += Escape;
+            text.remove_prefix(1);
+        } else {
+            unsigned code = 0;
+            const std::string_view digits = text.substr(std::min<std::size_t>(text.size(), 1), 2);
+            const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), code, 16);
+            if (!text.starts_with('x') || digits.size() != 2 || error != std::errc{} ||
+                end != digits.data() + digits.size()) {
+                return std::nullopt;
+            }
+            name += static_cast<char>(code);
+            text.remove_prefix(3);
+        }
+    }
+    return name;
+}
+
+std::optional<fs::path> TakePath(std::string_view escaped) {
+    const auto relative = Unescaped(escaped);
+    auto file = relative ? Files::Inside(Folders::Data(), *relative) : std::nullopt;
     return file && MayChange(*file) ? file : std::nullopt;
 }
 
@@ -75,15 +124,15 @@ std::optional<Entry> TakeEntry(std::string_view line, std::string_view& text) {
 } // namespace
 
 // Each file is a line "write SIZE PATH" followed by its bytes and a line end, or a line "remove PATH"; the paths are
-// those within the data folder. A line "end DIGEST" closes the list, with the MD5 of all that comes before it.
+// those within the data folder, escaped. A line "end DIGEST" closes the list, with the MD5 of all that comes before it.
 void Writer::Add(const fs::path& file, const std::optional<std::string>& content) {
     const fs::path relative = file.lexically_relative(Folders::Data());
     if (content) {
-        text += fmt::format("write {} {}\n", content->size(), relative.string());
+        text += fmt::format("write {} {}\n", content->size(), Escaped(relative.string()));
         text += *content;
         text += '\n';
     } else {
-        text += fmt::format("remove {}\n", relative.string());
+        text += fmt::format("remove {}\n", Escaped(relative.string()));
     }
 }
 
