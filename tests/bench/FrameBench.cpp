@@ -134,6 +134,12 @@ Comparison StillAgainstSliding(SceneObject& object) {
     return {costs[Still], costs[Sliding]};
 }
 
+/// The same without a graphics card.
+Comparison InSoftwareStillAgainstSliding(SceneObject& object) {
+    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_OVERRIDE);
+    return StillAgainstSliding(object);
+}
+
 using Trial = Comparison (*)(SceneObject&);
 
 auto OnBoard(Trial trial) {
@@ -175,6 +181,7 @@ Comparison LongListAgainstShortOne() {
 
 std::vector<Target> FrameTargets() {
     const std::vector<std::string> toQuestion{"Quiz 1", "Question 1"};
+    const std::vector<std::string> typing{"Quiz 1", "Question 1", "Type"};
     return {{"frame/300-objects", 1.3, OnBoard(SlidingAgainstBareLoop)},
             {"frame/question", 1.3, OnScreen(SlidingAgainstBareLoop, toQuestion)},
             {"frame/300-objects/software", 1.3, OnBoard(InSoftwareSlidingAgainstBareLoop)},
@@ -184,7 +191,8 @@ std::vector<Target> FrameTargets() {
             {"still/home", 0.05, OnScreen(StillAgainstSliding, {})},
             {"still/quiz", 0.05, OnScreen(StillAgainstSliding, {"Quiz 1"})},
             {"still/question", 0.05, OnScreen(StillAgainstSliding, toQuestion)},
-            {"still/typing", 0.03, OnScreen(StillAgainstSliding, {"Quiz 1", "Question 1", "Type"})}};
+            {"still/typing", 0.03, OnScreen(StillAgainstSliding, typing)},
+            {"still/typing/software", 0.03, OnScreen(InSoftwareStillAgainstSliding, typing)}};
 }
 
 } // namespace Testing

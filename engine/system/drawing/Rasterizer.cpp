@@ -79,11 +79,13 @@ void Blend(std::uint8_t* pixel, Color color) {
 class Target {
 public:
     explicit Target(const PixelRows& rows)
-        : width(rows.width), height(rows.height), pitch(rows.pitch), pixels(rows.bytes) {
+        : box{rows.left, rows.top, rows.left + rows.width, rows.top + rows.height},
+          pitch(rows.pitch),
+          pixels(rows.bytes) {
         const PackedColor background = Pack(DrawList::Background);
-        for (int row = 0; row < height; ++row) {
+        for (int row = box.top; row < box.bottom; ++row) {
             std::uint8_t* line = Line(row);
-            for (std::ptrdiff_t column = 0; column < width; ++column) {
+            for (std::ptrdiff_t column = 0; column < rows.width; ++column) {
                 std::ranges::copy(background, line + column * 4);
             }
         }
@@ -97,8 +99,8 @@ public:
         const Slope uvs(toWeights, a.uv, b.uv, c.uv);
         const Texture* texture = state.texture.get();
 
-        const PixelBox clip{std::max(state.clip.left, 0), std::max(state.clip.top, 0),
-                            std::min(state.clip.right, width), std::min(state.clip.bottom, height)};
+        const PixelBox clip{std::max(state.clip.left, box.left), std::max(state.clip.top, box.top),
+                            std::min(state.clip.right, box.right), std::min(state.clip.bottom, box.bottom)};
         const int endRow = FirstPixel(c.position.y, clip.top, clip.bottom);
         for (int row = FirstPixel(a.position.y, clip.top, clip.bottom); row < endRow; ++row) {
             const float y = static_cast<float>(row) + 0.5F;
@@ -113,7 +115,7 @@ public:
             Vec2 uv = uvs.At(offset);
             std::uint8_t* line = Line(row);
             for (std::ptrdiff_t column = first; column < end; ++column) {
-                Blend(line + column * 4, texture ? color * Sample(*texture, uv) : color);
+                Blend(line + (column - box.left) * 4, texture ? color * Sample(*texture, uv) : color);
                 color = color + colors.perColumn;
                 uv += uvs.perColumn;
             }
@@ -121,10 +123,12 @@ public:
     }
 
 private:
-    [[nodiscard]] std::uint8_t* Line(int row) const { return pixels.data() + static_cast<std::ptrdiff_t>(row) * pitch; }
+    /// Where a row of the whole picture is held, from `box.left` on.
+    [[nodiscard]] std::uint8_t* Line(int row) const {
+        return pixels.data() + static_cast<std::ptrdiff_t>(row - box.top) * pitch;
+    }
 
-    int width;
-    int height;
+    PixelBox box;
     int pitch;
     std::span<std::uint8_t> pixels;
 };

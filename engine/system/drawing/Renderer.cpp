@@ -111,6 +111,7 @@ void Renderer::Present(const DrawList& list) {
 // Each frame after the loss would otherwise be drawn over whatever the kept texture holds then.
 void Renderer::Forget(bool everyTexture) {
     keptIsCurrent = false;
+    canvasIsCurrent = false;
     if (everyTexture) {
         kept.reset();
         canvas.reset();
@@ -154,7 +155,9 @@ void Renderer::Draw(const DrawList& list) {
 
 // SDL's own fallback rounds vertices to whole pixels and does not filter, which ruins edges and text. The frame is
 // drawn straight into a texture of the window's size that lasts from frame to frame: one made for each frame would
-// have its megabytes mapped, touched page by page and handed back to the system every time.
+// have its megabytes mapped, touched page by page and handed back to the system every time. The software driver's
+// texture is memory of its own, which keeps the last frame, so a frame that differs from it only within a small box,
+// such as at the blink of a caret, draws that box alone.
 void Renderer::DrawInMemory(const DrawList& list) {
     const Vec2 size = OutputSize();
     const int width = static_cast<int>(size.x);
@@ -163,15 +166,35 @@ void Renderer::DrawInMemory(const DrawList& list) {
         canvas.reset(
             SDL_CreateTexture(device.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, width, height));
         SDL_SetTextureBlendMode(canvas.get(), SDL_BLENDMODE_NONE);
+        canvasIsCurrent = false;
     }
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (!canvas || SDL_LockTexture(canvas.get(), nullptr, &pixels, &pitch) != 0) {
+    const PixelBox window{.right = width, .bottom = height};
+    const auto area = std::exchange(canvasIsCurrent, false)
+                          ? ChangedArea(recorded, list, static_cast<std::int64_t>(width) * height / SmallChangeShare)
+                          : std::nullopt;
+    const PixelBox box = Overlap(area.value_or(window), window);
+    if (!canvas) {
         return;
     }
-    const std::span bytes(static_cast<std::uint8_t*>(pixels), static_cast<std::size_t>(pitch) * height);
-    Rasterize(list, {.bytes = bytes, .width = width, .height = height, .pitch = pitch});
-    SDL_UnlockTexture(canvas.get());
+    if (!IsEmpty(box)) {
+        const SDL_Rect rect = ToRect(box);
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(canvas.get(), &rect, &pixels, &pitch) != 0) {
+            return;
+        }
+        // The last row of a box may end before the texture's rows do.
+        const auto count = (static_cast<std::size_t>(pitch) * (rect.h - 1)) + (static_cast<std::size_t>(rect.w) * 4);
+        Rasterize(list, {.bytes = {static_cast<std::uint8_t*>(pixels), count},
+                         .width = rect.w,
+                         .height = rect.h,
+                         .pitch = pitch,
+                         .left = box.left,
+                         .top = box.top});
+        SDL_UnlockTexture(canvas.get());
+    }
+    canvasIsCurrent = true;
+    recorded = list;
     SDL_RenderCopy(device.get(), canvas.get(), nullptr, nullptr);
 }
 

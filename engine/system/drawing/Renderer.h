@@ -57,6 +57,8 @@ private:
     bool keptIsCurrent = false;
     /// What `DrawInMemory` draws in, of the window's size.
     Upload canvas;
+    /// Whether `canvas` holds the pixels of `recorded`.
+    bool canvasIsCurrent = false;
 };
 
 } // namespace Engine

@@ -1,18 +1,17 @@
 #include "engine/system/storage/Saves.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdint>
 #include <deque>
 #include <system_error>
 #include <vector>
 
-#include "engine/base/Digest.h"
 #include "engine/base/Immortal.h"
 #include "engine/base/Lifetime.h"
 #include "engine/base/Log.h"
 #include "engine/system/storage/Files.h"
 #include "engine/system/storage/Folders.h"
+#include "engine/system/storage/Journal.h"
 
 namespace Engine::Saves {
 namespace {
@@ -23,12 +22,13 @@ struct Save {
     fs::path file;
     /// Nothing for a file to remove.
     std::optional<std::string> content;
-    bool hasFailed = false;
     /// Why the last try failed.
     std::string error;
     /// The earliest change whose content is not on the disk until this is written, since a later write of the file
     /// carries the earlier one's content too.
     std::uint64_t change = 0;
+    /// The failure has been logged, which it is once for each file however often it is tried.
+    bool isErrorLogged = false;
 };
 
 /// What a change causes, held until every file that it wrote is on the disk.
@@ -66,8 +66,9 @@ struct Queue {
     bool isJournalCurrent = false;
     /// The player has been told since the waiting files were last all written.
     bool isFailureReported = false;
-    bool hasJournalFailed = false;
+    /// Why the last write or removal of the journal failed.
     std::string journalError;
+    bool isJournalErrorLogged = false;
 };
 
 Queue& Saves() {
@@ -77,108 +78,12 @@ Queue& Saves() {
 
 const Lifetime::Enrolment fresh([] { Saves() = {}; });
 
-/// Lists the files of a change before any of them is written, so that a start can finish what a kill interrupted.
 fs::path JournalFile() {
     return Folders::Data() / "saves.journal";
 }
 
 void Forget(std::vector<Save>& saves, const fs::path& file) {
     std::erase_if(saves, [&](const Save& save) { return save.file == file; });
-}
-
-constexpr std::string_view EndLine = "end";
-
-/// Each file is a line "write SIZE PATH" followed by its bytes and a line end, or a line "remove PATH"; the paths are
-/// those within the data folder. A line "end DIGEST" closes the list, with the MD5 of all that comes before it.
-std::string Encode(const std::vector<Save>& saves) {
-    std::string text;
-    for (const Save& save : saves) {
-        const fs::path relative = save.file.lexically_relative(Folders::Data());
-        if (save.content) {
-            text += fmt::format("write {} {}\n", save.content->size(), relative.string());
-            text += *save.content;
-            text += '\n';
-        } else {
-            text += fmt::format("remove {}\n", relative.string());
-        }
-    }
-    return fmt::format("{}{} {}\n", text, EndLine, Digest::Hex(Digest::Md5(text)));
-}
-
-std::optional<std::string_view> TakeLine(std::string_view& text) {
-    const auto end = text.find('\n');
-    if (end == std::string_view::npos) {
-        return std::nullopt;
-    }
-    const std::string_view line = text.substr(0, end);
-    text.remove_prefix(end + 1);
-    return line;
-}
-
-/// Whether a change may write or remove `file`: links followed, it stays within the data folder, and it is no folder
-/// nor below a file.
-bool MayChange(const fs::path& file) {
-    std::error_code error;
-    const fs::path real = fs::weakly_canonical(file, error);
-    const fs::path& data = Folders::Data();
-    const bool isWithin =
-        !error && real != data && std::mismatch(data.begin(), data.end(), real.begin(), real.end()).first == data.end();
-    if (!isWithin || fs::is_directory(real, error)) {
-        return false;
-    }
-    fs::path folder = real.parent_path();
-    while (!fs::exists(folder, error) && folder != data) {
-        folder = folder.parent_path();
-    }
-    return fs::is_directory(folder, error);
-}
-
-std::optional<fs::path> TakePath(std::string_view relative) {
-    auto file = Files::Inside(Folders::Data(), relative);
-    return file && MayChange(*file) ? file : std::nullopt;
-}
-
-std::optional<Save> TakeSave(std::string_view line, std::string_view& text) {
-    if (line.starts_with("remove ")) {
-        const auto file = TakePath(line.substr(7));
-        return file ? std::optional(Save{*file, std::nullopt}) : std::nullopt;
-    }
-    if (!line.starts_with("write ")) {
-        return std::nullopt;
-    }
-    line.remove_prefix(6);
-    std::size_t size = 0;
-    const auto [end, error] = std::from_chars(line.data(), line.data() + line.size(), size);
-    const auto file = error == std::errc{} && end != line.data() + line.size() && *end == ' '
-                          ? TakePath(line.substr(end + 1 - line.data()))
-                          : std::nullopt;
-    if (!file || text.size() <= size || text[size] != '\n') {
-        return std::nullopt;
-    }
-    Save save{*file, std::string(text.substr(0, size))};
-    text.remove_prefix(size + 1);
-    return save;
-}
-
-/// Nothing when the journal is not whole, is not as it was written, or names a file that it may not change. A journal
-/// of an earlier version ends without its digest.
-std::optional<std::vector<Save>> Decode(std::string_view journal) {
-    std::vector<Save> saves;
-    std::string_view text = journal;
-    for (auto line = TakeLine(text); line; line = TakeLine(text)) {
-        if (line->starts_with(EndLine) && (line->size() == EndLine.size() || (*line)[EndLine.size()] == ' ')) {
-            const std::string_view body = journal.substr(0, line->data() - journal.data());
-            const bool isIntact =
-                line->size() == EndLine.size() || line->substr(EndLine.size() + 1) == Digest::Hex(Digest::Md5(body));
-            return isIntact && text.empty() ? std::optional(std::move(saves)) : std::nullopt;
-        }
-        auto save = TakeSave(*line, text);
-        if (!save) {
-            return std::nullopt;
-        }
-        saves.push_back(std::move(*save));
-    }
-    return std::nullopt;
 }
 
 /// A change that a kill cut short waits as if the disk had refused it. One that cannot be read, or names a file that
@@ -191,20 +96,20 @@ void TakeUp(Queue& queue) {
         if (!text) {
             return;
         }
-        auto saves = Decode(*text);
-        if (!saves) {
+        auto entries = Journal::Read(*text);
+        if (!entries) {
             Log::Warning("A change that was cut short cannot be read, and is kept as {}",
                          Files::MoveAside(JournalFile()).filename().string());
             return;
         }
-        Log::Info("Finishing a change of {} files that was cut short", saves->size());
+        Log::Info("Finishing a change of {} files that was cut short", entries->size());
         const std::uint64_t change = ++queue.changes;
-        for (Save& save : *saves) {
-            save.change = change;
-            Forget(queue.waiting, save.file);
-            queue.waiting.push_back(std::move(save));
+        for (Journal::Entry& entry : *entries) {
+            Forget(queue.waiting, entry.file);
+            queue.waiting.push_back(
+                {.file = std::move(entry.file), .content = std::move(entry.content), .change = change});
         }
-        queue.isJournalCurrent = queue.waiting.size() == saves->size();
+        queue.isJournalCurrent = queue.waiting.size() == entries->size();
     } catch (const std::system_error& error) {
         Log::Error("A change that was cut short cannot be finished, and gives way to the next: {}", error.what());
     }
@@ -248,11 +153,15 @@ bool TryToChangeJournal(Queue& queue, bool& isDiskFull) {
             Files::Remove(JournalFile());
             queue.isJournalOnDisk = false;
         } else {
-            Files::Write(JournalFile(), Encode(queue.waiting));
+            Journal::Writer journal;
+            for (const Save& save : queue.waiting) {
+                journal.Add(save.file, save.content);
+            }
+            Files::Write(JournalFile(), std::move(journal).Close());
             queue.isJournalOnDisk = true;
         }
         queue.isJournalCurrent = queue.isJournalOnDisk;
-        queue.hasJournalFailed = false;
+        queue.isJournalErrorLogged = false;
         queue.journalError.clear();
         return true;
     } catch (const std::system_error& error) {
@@ -282,18 +191,21 @@ bool TryAll() {
     return isDiskFull;
 }
 
+/// Writes what waits, be it the first try of a save or a later one, and runs what that lets follow.
+void Try();
+
 void Commit(std::vector<Save> saves, std::uint64_t change) {
     Queue& queue = Ready();
     for (Save& save : saves) {
         const auto earlier = std::ranges::find(queue.waiting, save.file, &Save::file);
         const bool isWaiting = earlier != queue.waiting.end();
-        save.hasFailed = isWaiting && earlier->hasFailed;
+        save.isErrorLogged = isWaiting && earlier->isErrorLogged;
         save.change = isWaiting ? std::min(earlier->change, change) : change;
         Forget(queue.waiting, save.file);
         queue.waiting.push_back(std::move(save));
         queue.isJournalCurrent = false;
     }
-    Retry();
+    Try();
 }
 
 void Ask(Save save) {
@@ -395,6 +307,12 @@ void Remove(const fs::path& file) {
 }
 
 void Retry() {
+    Try();
+}
+
+namespace {
+
+void Try() {
     Queue& queue = Saves();
     // A save that a listener makes while room is made is tried, and told of, with the one that found the disk full.
     if (queue.isMakingRoom) {
@@ -412,11 +330,11 @@ void Retry() {
         isDiskFull = TryAll();
     }
     // Once for each file, however often it is tried.
-    if (!queue.journalError.empty() && !std::exchange(queue.hasJournalFailed, true)) {
+    if (!queue.journalError.empty() && !std::exchange(queue.isJournalErrorLogged, true)) {
         Log::Error("A save has to wait for the disk: {}", queue.journalError);
     }
     for (Save& save : queue.waiting) {
-        if (!save.error.empty() && !std::exchange(save.hasFailed, true)) {
+        if (!save.error.empty() && !std::exchange(save.isErrorLogged, true)) {
             Log::Error("A save has to wait for the disk: {}", save.error);
         }
     }
@@ -427,6 +345,8 @@ void Retry() {
     }
     Follow();
 }
+
+} // namespace
 
 Batch::Batch() {
     ++Saves().openBatches;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/base/Color.h"
 #include "engine/scene/Changes.h"
 #include "engine/scene/Component.h"
@@ -17,6 +19,10 @@ public:
 
     /// Draws into `rect`, which is in the object's own space.
     virtual void Paint(Painter& painter, const Rect& rect) const = 0;
+
+    /// Whether a touch that began in `frame` and is still held passes through, where touches otherwise stop: it
+    /// belongs to what it began on, and one that stops touches only since then takes nothing from that.
+    [[nodiscard]] virtual bool PassesTouchHeldSince(std::uint64_t /*frame*/) const { return false; }
 
     /// Whether touches stop here. Off unless asked for, so that decoration never swallows a tap.
     bool raycastTarget = false;

@@ -92,8 +92,7 @@ void SetFocus(bool hasFocus) {
     Scene::Current().SetFocus(hasFocus);
     if (!hasFocus) {
         // Neither a held control nor one that reads the fingers takes what follows for a release.
-        pointerRouter.CancelAll();
-        Input::CancelTouches();
+        pointerRouter.CancelTouches();
         SaveWhatIsLeft();
     }
 }

@@ -6,7 +6,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/graphics/DrawOrder.h"
-#include "engine/ui/pointer/TouchShield.h"
+#include "engine/ui/graphics/Graphic.h"
 
 namespace Engine {
 namespace {
@@ -19,13 +19,12 @@ Handler* AsLiveHandler(Component* component) {
     return component->IsActiveAndEnabled() ? dynamic_cast<Handler*>(component) : nullptr;
 }
 
-/// What a touch at `point` meets first. One that is held since a frame passes through the shields that rose since:
-/// it belongs to what it began on.
+/// What a touch at `point` meets first. One that is held since a frame passes through what lets it.
 SceneObject* FrontAt(Vec2 point, std::optional<std::uint64_t> heldSince) {
     const auto hits = HitTest(point);
     const auto front = std::ranges::find_if(hits, [heldSince](const Ref<SceneObject>& hit) {
-        const auto* shield = hit->Get<TouchShield>();
-        return !(heldSince && shield && shield->HasRisenSince(*heldSince));
+        const auto* graphic = hit->Get<Graphic>();
+        return !(heldSince && graphic && graphic->PassesTouchHeldSince(*heldSince));
     });
     return front == hits.end() ? nullptr : front->Get();
 }
@@ -77,7 +76,8 @@ void PointerRouter::Dispatch() {
     }
 }
 
-void PointerRouter::CancelAll() {
+void PointerRouter::CancelTouches() {
+    Input::CancelTouches();
     for (auto& [id, finger] : std::exchange(fingers, {})) {
         finger.event.cancelled = true;
         Release(finger);

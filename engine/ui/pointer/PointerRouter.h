@@ -13,8 +13,10 @@ namespace Engine {
 class PointerRouter {
 public:
     void Dispatch();
-    /// Lets go of whatever is pressed or dragged, with `cancelled` events, so that nothing acts.
-    void CancelAll();
+    /// Takes every finger off the screen as `Input::CancelTouches` does, and lets go at once of whatever they press or
+    /// drag, with `cancelled` events, so that nothing acts: the controls that read the fingers see them cancelled in
+    /// the next frame, and this hears nothing more of them.
+    void CancelTouches();
 
 private:
     struct Finger {

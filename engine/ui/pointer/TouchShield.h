@@ -19,8 +19,10 @@ public:
     void RaiseFor(float seconds);
     void Lower();
     [[nodiscard]] bool IsRaised() const { return raycastTarget; }
-    /// Whether it rose in that frame or later. A touch that began before belongs to what it began on.
-    [[nodiscard]] bool HasRisenSince(std::uint64_t frame) const { return IsRaised() && risenInFrame >= frame; }
+    /// When it rose in that frame or later.
+    [[nodiscard]] bool PassesTouchHeldSince(std::uint64_t frame) const override {
+        return IsRaised() && risenInFrame >= frame;
+    }
 
     /// What it guards starts to come. It came by itself unless the player acted in this frame, and then it is out of
     /// reach from now on.

@@ -22,6 +22,9 @@ struct TextStyle {
     bool wrap = true;
     /// A text that does not fit its rectangle shrinks, down to this fraction of its size.
     float minScale = 0.5F;
+    /// What does not fit even then is cut at its start rather than at its end, so that the end shows, where a typed
+    /// text has its caret.
+    bool keepsEndInView = false;
 };
 
 /// Shows text with markup: <b>, <u>, <color=#RRGGBB>, <size=80%>, <link="id">, <sprite name="icon"> and <noparse>.

@@ -92,7 +92,8 @@ std::vector<Typesetter::Run> Typesetter::Set(Vec2 box) const {
     Block block = Fit(box);
     // What does not fit even at the smallest size is cut, so that it never spills out of its box.
     const bool spills = !cells.empty() && !Block{block.size, block.lines}.Fits(box);
-    const float ellipsis = spills ? Cut(block, box) : 0;
+    const bool cutsStart = spills && style.keepsEndInView;
+    const float ellipsis = cutsStart ? CutStart(block, box) : spills ? Cut(block, box) : 0;
     const float height = block.Size().y;
     float top = (box.y - height) * style.alignment.y + height;
 
@@ -103,6 +104,14 @@ std::vector<Typesetter::Run> Typesetter::Set(Vec2 box) const {
         Vec2 pen((box.x - line.width * block.size) * style.alignment.x,
                  top - lineSize * (Font::LineHeight + Font::CapHeight) / 2);
         top -= lineSize * Font::LineHeight;
+        if (cutsStart && &line == &block.lines.front()) {
+            const Markup::Span* span = cells[std::min(line.first, cells.size() - 1)].span;
+            runs.push_back({span, WeightOf(*span), block.size * span->format.scale, pen, line.first});
+            Run& run = runs.back();
+            run.letters.push_back({Ellipsis, 0});
+            run.width = ellipsis * block.size;
+            pen.x += run.width;
+        }
 
         for (std::size_t index = line.first; index < line.end; ++index) {
             const Cell& cell = cells[index];
@@ -115,7 +124,7 @@ std::vector<Typesetter::Run> Typesetter::Set(Vec2 box) const {
             pen.x += cell.advance * block.size;
             run.width = pen.x - run.origin.x;
         }
-        if (ellipsis > 0 && &line == &block.lines.back()) {
+        if (ellipsis > 0 && !cutsStart && &line == &block.lines.back()) {
             const Markup::Span* span = cells[std::min(line.first, cells.size() - 1)].span;
             if (runs.empty() || runs.back().span != span || runs.back().first < line.first) {
                 runs.push_back({span, WeightOf(*span), block.size * span->format.scale, pen, line.end});
@@ -151,6 +160,35 @@ float Typesetter::Cut(Block& block, Vec2 box) const {
     }
     last = LineOf(last.first, end);
     last.width += ellipsis;
+    return ellipsis;
+}
+
+float Typesetter::CutStart(Block& block, Vec2 box) const {
+    // As `Block::Fits` counts the height, from the last line up.
+    float height = -block.size * (Font::LineHeight - 1);
+    std::size_t kept = 0;
+    while (kept < block.lines.size()) {
+        height += block.lines[block.lines.size() - 1 - kept].scale * Font::LineHeight * block.size;
+        if (kept > 0 && height > box.y + Tolerance) {
+            break;
+        }
+        ++kept;
+    }
+    block.lines.erase(block.lines.begin(), block.lines.end() - static_cast<std::ptrdiff_t>(kept));
+
+    Line& first = block.lines.front();
+    const Markup::Span& span = *cells[std::min(first.first, cells.size() - 1)].span;
+    const float ellipsis = Font::Of(WeightOf(span)).Advance(Ellipsis) * span.format.scale;
+    const float room = (box.x + Tolerance) / block.size - ellipsis;
+    // Letter by letter from the start, each with the kerning that the next one then loses.
+    std::size_t start = first.first;
+    float width = first.width;
+    while (start < first.end && (width > room || cells[start].character == U' ')) {
+        width -= cells[start].advance + (start + 1 < first.end ? cells[start + 1].kerning : 0);
+        ++start;
+    }
+    first = LineOf(start, first.end);
+    first.width += ellipsis;
     return ellipsis;
 }
 

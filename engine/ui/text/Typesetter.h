@@ -70,6 +70,8 @@ private:
     /// Keeps the lines that fit the box and ends the last with an ellipsis, as narrow as it must be; gives the
     /// ellipsis's advance.
     float Cut(Block& block, Vec2 box) const;
+    /// The same at the start: keeps the last lines that fit and begins the first of them with an ellipsis.
+    float CutStart(Block& block, Vec2 box) const;
     [[nodiscard]] Line LineOf(std::size_t first, std::size_t end) const;
     [[nodiscard]] Block Break(float width, float size) const;
     /// The largest block that fits, or else the smallest.

@@ -90,7 +90,10 @@ KeyboardView& Field(SceneObject& area) {
     Kit::Flexible(Kit::Sized(card.object, 0, FieldHeight), 1);
 
     auto& input = row.Add<LettersInput>();
-    input.inputText = Kit::Text(card.face.Object(), "Typed", Theme::Heading.Sized(64));
+    Theme::TextLook typed = Theme::Heading.Sized(64);
+    // A long answer is cut at its start, so that its end and the caret stay in sight.
+    typed.style.keepsEndInView = true;
+    input.inputText = Kit::Text(card.face.Object(), "Typed", typed);
     input.inputText->Transform().Stretch(Insets::Symmetric(32, 8));
     input.correctColor = Theme::Green;
     input.wrongColor = Theme::Red;

@@ -1,5 +1,7 @@
 #include "game/scenes/kit/Frames.h"
 
+#include <utility>
+
 #include "engine/base/Lifetime.h"
 #include "engine/system/media/Audio.h"
 #include "framework/ui/navigation/BackButtonHandler.h"
@@ -50,24 +52,9 @@ constexpr float SheetRadius = 56;
 constexpr float PopupIconSize = 210;
 constexpr float DoubleTapSeconds = 0.35F;
 
-/// Guards what `root` holds, in front of all of it. Once it has come, it takes no tap for a moment when it came by
-/// itself, and for the second half of a double tap when a tap brought it.
-TouchShield& Shield(SceneObject& root) {
-    return root.AddChild("Shield").Add<TouchShield>();
-}
-
 /// The first screen of a run replaces the loading screen, at which no tap can have been aimed.
 bool hasShownAScreen = false;
 const Lifetime::Enrolment freshScreens([] { hasShownAScreen = false; });
-
-void ShieldOnArrival(SceneObject& root, UITransition& transition) {
-    TouchShield& shield = Shield(root);
-    transition.OnTransitionInStart.Connect(shield, [&shield] {
-        shield.RaiseFor(DoubleTapSeconds);
-        shield.BeginArrival();
-    });
-    transition.OnTransitionInComplete.Connect(shield, &TouchShield::EndArrival);
-}
 
 } // namespace
 
@@ -104,7 +91,7 @@ GradientFill& Sky(SceneObject& root) {
     return fill;
 }
 
-SceneObject& ScreenFrame(SceneObject& root) {
+ScreenParts ScreenShell(SceneObject& root) {
     root.Add<BackButtonHandler>();
     WorldThemes::Follow(root, {.ThemeElementConfig = WorldThemes::Sky(), .GradientFills = {Sky(root)}});
 
@@ -113,29 +100,34 @@ SceneObject& ScreenFrame(SceneObject& root) {
     fade.in.timing.duration = 0.18F;
     fade.in.autoPlay = true;
 
-    TouchShield& shield = Shield(root);
-    fade.in.OnStart.Connect(shield, [&shield] {
-        // The template goes on adding to the screen after this.
-        shield.Object().SetAsLastSibling();
-        if (std::exchange(hasShownAScreen, true)) {
+    TouchShield& shield = ArrivalShield(
+        root, {.begins = fade.in.OnStart, .ends = fade.in.OnComplete, .comesToFront = true, .isGuarded = [] {
+                   return std::exchange(hasShownAScreen, true);
+               }});
+    return {page, shield};
+}
+
+SceneObject& ScreenFrame(SceneObject& root) {
+    return ScreenShell(root).page;
+}
+
+TouchShield& ArrivalShield(SceneObject& root, const Arrival& arrival) {
+    TouchShield& shield = root.AddChild("Shield").Add<TouchShield>();
+    arrival.begins.Connect(
+        shield, [&shield, held = arrival.heldSeconds, toFront = arrival.comesToFront, isGuarded = arrival.isGuarded] {
+            if (toFront) {
+                shield.Object().SetAsLastSibling();
+            }
+            if (isGuarded && !isGuarded()) {
+                return;
+            }
+            if (held > 0) {
+                shield.RaiseFor(held);
+            }
             shield.BeginArrival();
-        }
-    });
-    fade.in.OnComplete.Connect(shield, &TouchShield::EndArrival);
-    return page;
-}
-
-TouchShield& ArrivalShield(SceneObject& root, Transition& transition) {
-    TouchShield& shield = Shield(root);
-    transition.in.OnStart.Connect(shield, &TouchShield::BeginArrival);
-    transition.in.OnComplete.Connect(shield, &TouchShield::EndArrival);
+        });
+    arrival.ends.Connect(shield, &TouchShield::EndArrival);
     return shield;
-}
-
-TouchShield& ScreenShield(SceneObject& root) {
-    const auto children = root.Children();
-    const auto shield = std::ranges::find(children, "Shield", &SceneObject::Name);
-    return (*shield)->Require<TouchShield>();
 }
 
 SceneObject& Header(SceneObject& page) {
@@ -168,7 +160,11 @@ PopupParts PopupShell(SceneObject& root, PopupView& popup, const PopupLook& look
     // A second tap must not buy or collect again while the popup is on its way out.
     transition.OnTransitionInStart.Connect(group, [&group] { group.blocksRaycasts = true; });
     transition.OnTransitionOutStart.Connect(group, [&group] { group.blocksRaycasts = false; });
-    ShieldOnArrival(root, transition);
+    // Once it has come, it takes no tap for a moment when it came by itself, and for the second half of a double tap
+    // when a tap brought it.
+    ArrivalShield(root, {.begins = transition.OnTransitionInStart,
+                         .ends = transition.OnTransitionInComplete,
+                         .heldSeconds = DoubleTapSeconds});
     popup.transition = transition;
     return {sheet, overlay, close};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Event.h"
 #include "engine/ui/effects/Transition.h"
 #include "engine/ui/pointer/TouchShield.h"
 #include "framework/ui/navigation/PopupView.h"
@@ -32,14 +33,34 @@ namespace Kit {
 /// Paints the sky across `root`, and stops every touch there.
 Engine::GradientFill& Sky(SceneObject& root);
 
-/// Gives a screen the sky of the current world, the back key and a shield. The content goes into the page that it
-/// returns, which fills the screen and fades in.
+/// When a shield keeps what it guards out of reach.
+struct Arrival {
+    /// What it guards starts to come, and has come.
+    Engine::Event<>& begins;
+    Engine::Event<>& ends;
+    /// Out of reach from the start for that long even when a tap brought it: the second half of a double tap.
+    float heldSeconds = 0;
+    /// In front of all that `root` holds once it begins, for a template that goes on adding to it.
+    bool comesToFront = false;
+    /// Whether a coming is guarded; always when not given.
+    bool (*isGuarded)() = nullptr;
+};
+
+/// How a screen, a popup or a panel gets its shield: it keeps what `root` holds out of reach while that comes by
+/// itself, and for a moment once it has come. It is in front of what `root` holds so far.
+Engine::TouchShield& ArrivalShield(SceneObject& root, const Arrival& arrival);
+
+struct ScreenParts {
+    /// Fills the screen and fades in; the content goes here.
+    SceneObject& page;
+    /// Keeps the screen out of reach for a moment after it came by itself.
+    Engine::TouchShield& shield;
+};
+
+/// Gives a screen the sky of the current world, the back key and a shield.
+ScreenParts ScreenShell(SceneObject& root);
+/// A `ScreenShell` whose page it returns.
 SceneObject& ScreenFrame(SceneObject& root);
-/// What keeps a screen from `ScreenFrame` out of reach for a moment after it came by itself.
-Engine::TouchShield& ScreenShield(SceneObject& root);
-/// Keeps what `root` holds out of reach while `transition` brings it in by itself, and for a moment once it has
-/// come. It is in front of what `root` holds so far.
-Engine::TouchShield& ArrivalShield(SceneObject& root, Engine::Transition& transition);
 /// The row along the top of a page, `Theme::HeaderHeight` high.
 SceneObject& Header(SceneObject& page);
 

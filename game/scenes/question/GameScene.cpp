@@ -63,7 +63,8 @@ QuestionPictureParts BuildStage(SceneObject& page, QuestionView& view) {
 }
 
 Common BuildCommon(SceneObject& root, bool offersLetters) {
-    SceneObject& page = Kit::ScreenFrame(root);
+    const Kit::ScreenParts screen = Kit::ScreenShell(root);
+    SceneObject& page = screen.page;
     root.Add<QuestionAnswerRightTracker>();
     auto& view = root.Add<QuestionView>();
     view.yes = Results::Yes();
@@ -79,7 +80,7 @@ Common BuildCommon(SceneObject& root, bool offersLetters) {
 
     view.questionRewardPanelTemplate = BuildQuestionRewardPanel;
     view.questionRewardPanelContainer = root.AddChild("Reward layer");
-    view.arrivalShield = Kit::ScreenShield(root);
+    view.arrivalShield = screen.shield;
     view.wellDoneAnimTemplate = BuildWellDone;
     view.wellDoneAnimParent = root.AddChild("Praise layer");
     AddPacingOverlay(root, view);

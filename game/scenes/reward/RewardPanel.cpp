@@ -43,7 +43,7 @@ SceneObject& SlidingSheet(SceneObject& root, QuestionRewardPanel& panel) {
     panel.transition = slide;
 
     // It comes a moment after the answer, so a tap that was aimed at the question could otherwise meet its buttons.
-    Kit::ArrivalShield(root, slide);
+    Kit::ArrivalShield(root, {.begins = slide.in.OnStart, .ends = slide.in.OnComplete});
     // A second tap on a sheet that is leaving must reach neither its buttons nor the next question's.
     Image& shield = Kit::Surface(root, "Leaving shield", Colors::Clear);
     panel.OnClosed.Connect(shield, [&shield] { shield.raycastTarget = true; });

@@ -135,6 +135,44 @@ TEST_F(JournalTest, AJournalThatCannotBeRemovedNeverBringsBackOlderContent) {
     EXPECT_FALSE(fs::exists(journal));
 }
 
+TEST_F(JournalTest, AChangeCutShortIsFinishedWhateverBytesItsNamesHold) {
+    // Folders are named after worlds, whose ids may hold any byte but "/" and NUL.
+    const std::vector<std::string> names = {"line\nbreak", "back\\slash",      "\\x0a",    "\\",
+                                            "\\\\x",       "tab\tcr\rdel\x7f", "\x1b[31m", " spaced ",
+                                            "end",         "\xff\xfe",         "\n"};
+    std::vector<fs::path> files;
+    for (const std::string& name : names) {
+        files.push_back(data.Path() / "talvekPersistence" / name / "all_data.json");
+    }
+    // A kill after the journal, which the refused removal keeps, and before the files that it lists.
+    EXPECT_EXIT(
+        {
+            RefuseRemovals();
+            {
+                const Saves::Batch change;
+                for (const fs::path& file : files) {
+                    Saves::Write(file, file.parent_path().filename().string());
+                }
+                Saves::Remove(files.back());
+            }
+            std::_Exit(fs::exists(journal) ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+    for (const fs::path& file : files) {
+        fs::remove(file);
+    }
+    Files::Write(files.back(), "to be removed");
+
+    Saves::Settle();
+    Saves::Retry();
+    EXPECT_FALSE(fs::exists(journal.string() + ".damaged"));
+    EXPECT_FALSE(fs::exists(journal));
+    for (std::size_t index = 0; index + 1 < files.size(); ++index) {
+        EXPECT_EQ(Files::Read(files[index]), names[index]) << fmt::format("{:?}", names[index]);
+    }
+    EXPECT_FALSE(fs::exists(files.back()));
+}
+
 /// A journal that a kill left: any bytes may be found in its place.
 class JournalFuzzTest : public JournalTest {
 protected:

@@ -144,6 +144,33 @@ Handle OpenWindow() {
             SDL_DestroyWindow};
 }
 
+struct Case {
+    const char* what;
+    std::vector<std::function<void(Look&)>> steps;
+};
+
+/// Changes from frame to frame, from a look that shows `first`. Each goes back to a frame that it showed before, and
+/// makes a second change before the first is undone.
+std::vector<Case> Cases(const TexturePtr& first) {
+    const TexturePtr second = Checks(120);
+    const auto caret = [](bool shown) { return [shown](Look& look) { look.caret = shown; }; };
+    const auto picture = [](TexturePtr texture) { return [texture](Look& look) { look.picture = texture; }; };
+    const auto panel = [](PixelBox box) { return [box](Look& look) { look.panel = box; }; };
+    const auto slide = [](float by) { return [by](Look& look) { look.offset.y += by; }; };
+    const auto resize = [](Vec2 size) { return [size](Look& look) { look.size = size; }; };
+    return {
+        {"a caret blinks", {caret(false), caret(true), caret(false), caret(true)}},
+        {"a picture is swapped for one of the same size",
+         {caret(false), picture(second), picture(first), caret(true), picture(second)}},
+        {"a clip changes",
+         {panel({20, 300, 150, 420}), caret(false), panel({20, 300, 250, 420}), panel({60, 320, 250, 400})}},
+        {"the screen slides and comes to rest",
+         {caret(false), slide(3), slide(3), slide(3), slide(0), caret(true), caret(false)}},
+        {"the window is resized",
+         {caret(false), resize({240, 420}), caret(true), caret(false), resize(FirstSize), caret(true)}},
+    };
+}
+
 TEST_F(RendererTest, AFrameDrawnOverTheKeptOneShowsWhatAWholeDrawShows) {
     const Handle window = OpenWindow();
     const Handle wholeWindow = OpenWindow();
@@ -158,29 +185,7 @@ TEST_F(RendererTest, AFrameDrawnOverTheKeptOneShowsWhatAWholeDrawShows) {
     }
 
     const TexturePtr first = Checks(200);
-    const TexturePtr second = Checks(120);
-    struct Case {
-        const char* what;
-        std::vector<std::function<void(Look&)>> steps;
-    };
-    const auto caret = [](bool shown) { return [shown](Look& look) { look.caret = shown; }; };
-    const auto picture = [](TexturePtr texture) { return [texture](Look& look) { look.picture = texture; }; };
-    const auto panel = [](PixelBox box) { return [box](Look& look) { look.panel = box; }; };
-    const auto slide = [](float by) { return [by](Look& look) { look.offset.y += by; }; };
-    const auto resize = [](Vec2 size) { return [size](Look& look) { look.size = size; }; };
-    // Each goes back to a frame that it showed before, and makes a second change before the first is undone.
-    const Case cases[] = {
-        {"a caret blinks", {caret(false), caret(true), caret(false), caret(true)}},
-        {"a picture is swapped for one of the same size",
-         {caret(false), picture(second), picture(first), caret(true), picture(second)}},
-        {"a clip changes",
-         {panel({20, 300, 150, 420}), caret(false), panel({20, 300, 250, 420}), panel({60, 320, 250, 400})}},
-        {"the screen slides and comes to rest",
-         {caret(false), slide(3), slide(3), slide(3), slide(0), caret(true), caret(false)}},
-        {"the window is resized",
-         {caret(false), resize({240, 420}), caret(true), caret(false), resize(FirstSize), caret(true)}},
-    };
-    for (const Case& each : cases) {
+    for (const Case& each : Cases(first)) {
         SCOPED_TRACE(each.what);
         Look look{.picture = first};
         const auto show = [&] {
@@ -215,18 +220,33 @@ TEST_F(RendererTest, WithoutACardTheWindowShowsWhatRasterizeDraws) {
     ASSERT_EQ(SDL_GetRendererInfo(SDL_GetRenderer(window.get()), &info), 0);
     ASSERT_EQ(info.flags & SDL_RENDERER_ACCELERATED, 0U) << info.name;
 
-    // What was drawn at one size must not be stretched over the window at the next.
-    for (const Vec2 size : {FirstSize, Vec2{240, 420}, Vec2{300, 500}, FirstSize}) {
-        SCOPED_TRACE(fmt::format("{} by {}", size.x, size.y));
-        SDL_SetWindowSize(window.get(), static_cast<int>(size.x), static_cast<int>(size.y));
-        ASSERT_EQ(renderer.OutputSize(), size);
-        const DrawList list = Paint({.size = size, .picture = Checks(200)});
+    const auto show = [&](const Look& look) {
+        SDL_SetWindowSize(window.get(), static_cast<int>(look.size.x), static_cast<int>(look.size.y));
+        ASSERT_EQ(renderer.OutputSize(), look.size);
+        const DrawList list = Paint(look);
         renderer.Present(list);
 
-        const TexturePtr drawn = Rasterize(list, size);
+        const TexturePtr drawn = Rasterize(list, look.size);
         std::vector<std::uint32_t> expected(drawn->Pixels().size() / 4);
         std::memcpy(expected.data(), drawn->Pixels().data(), drawn->Pixels().size());
         EXPECT_EQ(Differing(Shown(*window), expected), 0);
+    };
+    // What was drawn at one size must not be stretched over the window at the next.
+    for (const Vec2 size : {FirstSize, Vec2{240, 420}, Vec2{300, 500}, FirstSize}) {
+        SCOPED_TRACE(fmt::format("{} by {}", size.x, size.y));
+        show({.size = size, .picture = Checks(200)});
+    }
+    // A frame that differs from the last only within a small box is drawn there alone.
+    const TexturePtr first = Checks(200);
+    for (const Case& each : Cases(first)) {
+        SCOPED_TRACE(each.what);
+        Look look{.picture = first};
+        show(look);
+        for (std::size_t step = 0; step < each.steps.size(); ++step) {
+            SCOPED_TRACE(fmt::format("after step {}", step + 1));
+            each.steps[step](look);
+            show(look);
+        }
     }
 }
 

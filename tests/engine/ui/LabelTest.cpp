@@ -117,6 +117,29 @@ TEST_F(LabelTest, WhatDoesNotFitEvenAtItsSmallestIsCutWithAnEllipsisWithinItsBox
     }
 }
 
+TEST_F(LabelTest, WhatDoesNotFitIsCutAtItsStartInsteadWhenItKeepsItsEndInView) {
+    const std::string words = "far too many words for so small a box, however they shrink";
+    const float width = WidthOf("far too many");
+    const std::tuple<std::string, Vec2, TextStyle, bool> cases[] = {
+        {std::string(80, 'w') + "end|", {width, Line}, {.size = Size, .wrap = false, .keepsEndInView = true}, true},
+        {words, {width, Line}, {.size = Size, .keepsEndInView = true}, true},
+        {words + " <b>in bold</b>", {width, 2 * Line}, {.size = Size, .minScale = 1, .keepsEndInView = true}, true},
+        {"end|", {width, Line}, {.size = Size, .wrap = false, .keepsEndInView = true}, false},
+    };
+    for (const auto& [text, box, style, cut] : cases) {
+        const auto spans = Markup::Parse(text);
+        const auto runs = Typesetter(spans, style).Set(box);
+        ASSERT_FALSE(runs.empty()) << text;
+        for (const Typesetter::Run& run : runs) {
+            EXPECT_GE(run.origin.x, -0.01F) << text;
+            EXPECT_LE(run.origin.x + run.width, box.x + 0.1F) << text;
+            EXPECT_GE(run.origin.y, -run.size * (Font::LineHeight - Font::CapHeight) / 2 - 0.1F) << text;
+        }
+        EXPECT_EQ(runs.front().letters.front().character == U'\u2026', cut) << text;
+        EXPECT_EQ(runs.back().letters.back().character, static_cast<char32_t>(Label(text).PlainText().back())) << text;
+    }
+}
+
 TEST_F(LabelTest, ALinkIsFoundOnEachOfItsLinesWhereverTheLabelIs) {
     Label& label = Show("see <link=\"terms\">the terms</link> now", {WidthOf("terms now"), Line * 2},
                         {.size = Size, .alignment = Anchor::TopLeft});
