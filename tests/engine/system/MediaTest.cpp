@@ -1,4 +1,12 @@
+#include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <random>
+
+#include <jpeglib.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/system/media/Audio.h"
 #include "engine/system/media/Texture.h"
@@ -16,6 +24,60 @@ Texture Noise(int width, int height) {
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4);
     std::ranges::generate(pixels, [next = 0]() mutable { return next += 37; });
     return {width, height, std::move(pixels)};
+}
+
+/// A JPEG of `components` channels in `space`, whose every pixel is `pixel`.
+std::string SolidJpeg(int width, int height, J_COLOR_SPACE space, std::vector<std::uint8_t> pixel, bool adobe = true) {
+    jpeg_error_mgr errors{};
+    jpeg_compress_struct encoder{.err = jpeg_std_error(&errors)};
+    jpeg_create_compress(&encoder);
+    unsigned char* bytes = nullptr;
+    unsigned long count = 0;
+    jpeg_mem_dest(&encoder, &bytes, &count);
+    encoder.image_width = width;
+    encoder.image_height = height;
+    encoder.input_components = static_cast<int>(pixel.size());
+    encoder.in_color_space = space;
+    jpeg_set_defaults(&encoder);
+    jpeg_set_quality(&encoder, 100, TRUE);
+    encoder.write_Adobe_marker = adobe ? TRUE : FALSE;
+    jpeg_start_compress(&encoder, TRUE);
+    std::vector<std::uint8_t> row;
+    for (int column = 0; column < width; ++column) {
+        row.insert(row.end(), pixel.begin(), pixel.end());
+    }
+    while (encoder.next_scanline < encoder.image_height) {
+        JSAMPROW rows[] = {row.data()};
+        jpeg_write_scanlines(&encoder, rows, 1);
+    }
+    jpeg_finish_compress(&encoder);
+    jpeg_destroy_compress(&encoder);
+    std::string jpeg(reinterpret_cast<const char*>(bytes), count);
+    std::free(bytes);
+    return jpeg;
+}
+
+std::string BigEndian(std::uint32_t number, int bytes) {
+    std::string text;
+    for (int shift = (bytes - 1) * 8; shift >= 0; shift -= 8) {
+        text += static_cast<char>(number >> shift & 0xFF);
+    }
+    return text;
+}
+
+/// Whether the bytes decode, in a child that has 10 seconds and 1 GB for it; none when it hung or crashed.
+std::optional<bool> DecodesApart(const std::string& bytes) {
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        const rlimit memory{1 << 30, 1 << 30};
+        setrlimit(RLIMIT_AS, &memory);
+        alarm(10);
+        _exit(Texture::Decode(bytes) ? 1 : 0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? std::optional(WEXITSTATUS(status) == 1) : std::nullopt;
 }
 
 TEST(Texture, SurvivesEncoding) {
@@ -41,11 +103,81 @@ TEST(Texture, ACorruptPictureIsNoPicture) {
     const std::string png = Noise(64, 64).EncodePng();
     const std::string jpeg = Noise(64, 64).EncodeJpeg(90);
     const std::string enormous = std::string(jpeg).replace(jpeg.find("\xFF\xC0") + 5, 4, "\x3F\xFF\x3F\xFF");
+    // The decoder would paint what is missing grey.
+    const std::string endInComment = std::string(jpeg).insert(2, "\xFF\xFE\x00\x04\xFF\xD9", 6);
 
-    for (const std::string& bytes :
-         std::vector<std::string>{"", "<html>", png.substr(0, 10), png.substr(0, png.size() / 2),
-                                  jpeg.substr(0, jpeg.size() / 2), enormous}) {
+    for (const std::string& bytes : std::vector<std::string>{
+             "", "<html>", png.substr(0, 10), png.substr(0, png.size() / 2), jpeg.substr(0, jpeg.size() / 2), enormous,
+             endInComment.substr(0, endInComment.size() / 2)}) {
         EXPECT_FALSE(Texture::Decode(bytes)) << bytes.size() << " bytes";
+    }
+}
+
+TEST(Texture, LargePicturesDecodeWhole) {
+    std::vector<std::uint8_t> grain(300 * 200 * 4);
+    std::ranges::generate(grain, std::minstd_rand(7));
+    const Texture original(300, 200, std::move(grain));
+    const std::string png = original.EncodePng();
+    const std::string jpeg = original.EncodeJpeg(100);
+    ASSERT_GT(std::min(png.size(), jpeg.size()), 16'384u);
+
+    const TexturePtr fromPng = Texture::Decode(png);
+    const TexturePtr fromJpeg = Texture::Decode(jpeg);
+    ASSERT_TRUE(fromPng && fromJpeg);
+    EXPECT_TRUE(std::ranges::equal(fromPng->Pixels(), original.Pixels()));
+    EXPECT_EQ(std::pair(fromJpeg->Width(), fromJpeg->Height()), std::pair(300, 200));
+}
+
+TEST(Texture, AChunkLongerThanThePictureIsRefusedAtOnce) {
+    const std::string png = Noise(3, 2).EncodePng();
+    const std::size_t afterHeader = 8 + 25;
+    const std::string background = BigEndian(1'048'577, 4) + "bKGD" + std::string(6, '\0') + "CRC!";
+    const std::string longBackground = std::string(png).insert(afterHeader, background);
+    const std::string longData = std::string(png).replace(png.find("IDAT") - 4, 4, BigEndian(0x7FFF'FFFF, 4));
+    const std::string withoutEnd = png.substr(0, png.find("IEND") - 4);
+
+    for (const std::string& bytes : {longBackground, longData, withoutEnd}) {
+        EXPECT_EQ(DecodesApart(bytes), false) << bytes.size() << " bytes";
+    }
+}
+
+TEST(Texture, TheSizeOfAJpegIsTheFrameThatTheDecoderReads) {
+    // A comment holds a small frame where a walk would land that took the TEM marker for one with a length.
+    const std::string decoy = "\xFF\xC0" + BigEndian(11, 2) + "\x08" + BigEndian(10, 2) + BigEndian(10, 2) +
+                              std::string("\x01\x01\x11\x00", 4);
+    const std::string first = "\xFF\xFE" + BigEndian(0x8000, 2) + std::string(0x7FFE, 'x');
+    const std::size_t landing = 2 + 2 + 0xFFFE;
+    const std::size_t decoyInSecond = landing - (2 + 2 + first.size() + 4);
+    const std::string second =
+        "\xFF\xFE" + BigEndian(2 + decoyInSecond + decoy.size(), 2) + std::string(decoyInSecond, 'x') + decoy;
+    const std::string wide = SolidJpeg(16'400, 8, JCS_GRAYSCALE, {128});
+
+    // A restart marker stands alone as well.
+    for (const std::string& hiding : {"\xFF\x01" + first + second, "\xFF\xD3" + first + second}) {
+        const std::string hostile = std::string(wide).insert(2, hiding);
+        EXPECT_EQ(DecodesApart(hostile), false);
+    }
+    EXPECT_TRUE(Texture::Decode(SolidJpeg(40, 8, JCS_GRAYSCALE, {128}).insert(2, "\xFF\x01" + first + second)));
+}
+
+TEST(Texture, ACmykJpegShowsItsColours) {
+    struct Case {
+        std::vector<std::uint8_t> inks;
+        bool adobe;
+        std::array<int, 3> rgb;
+    };
+    // Programs that write the Adobe segment store each ink inverted, 255 for none.
+    for (const auto& [inks, adobe, rgb] :
+         {Case{{255, 0, 0, 255}, true, {255, 0, 0}}, Case{{0, 255, 255, 0}, false, {255, 0, 0}},
+          Case{{255, 255, 255, 128}, true, {128, 128, 128}}, Case{{128, 255, 0, 255}, true, {128, 255, 0}},
+          Case{{0, 0, 0, 0}, false, {255, 255, 255}}}) {
+        const TexturePtr texture = Texture::Decode(SolidJpeg(8, 8, JCS_CMYK, inks, adobe));
+        ASSERT_TRUE(texture);
+        const auto pixel = texture->Pixels().first(4);
+        for (int channel = 0; channel < 3; ++channel) {
+            EXPECT_NEAR(pixel[channel], rgb[channel], 3) << "channel " << channel << ", adobe " << adobe;
+        }
+        EXPECT_EQ(pixel[3], 255);
     }
 }
 
