@@ -33,21 +33,38 @@ std::uint32_t BigEndian(std::string_view bytes, std::size_t offset, std::size_t 
     return number;
 }
 
-/// Whether every chunk, from the header to the end marker, lies within the bytes. The decoder trusts a chunk's length
-/// until it has read that many bytes, and one that claims more than there are would have it read on for ever.
-bool ChunksFit(std::string_view bytes) {
+/// Calls `visit` with the type and the whole of each chunk, from the header to the end marker, and tells whether they
+/// all lie within the bytes. The decoder trusts a chunk's length until it has read that many bytes, and one that claims
+/// more than there are would have it read on for ever.
+template <class Visit>
+bool ForEachChunk(std::string_view bytes, const Visit& visit) {
     constexpr std::size_t LengthTypeAndCheck = 12;
     for (std::size_t offset = PngSignature.size(); offset + LengthTypeAndCheck <= bytes.size();) {
         const std::string_view type = bytes.substr(offset + 4, 4);
-        if ((offset == PngSignature.size()) != (type == "IHDR")) {
+        const std::size_t end = offset + LengthTypeAndCheck + BigEndian(bytes, offset, 4);
+        if ((offset == PngSignature.size()) != (type == "IHDR") || end > bytes.size()) {
             return false;
         }
-        offset += LengthTypeAndCheck + BigEndian(bytes, offset, 4);
+        visit(type, bytes.substr(offset, end - offset));
         if (type == "IEND") {
-            return offset <= bytes.size();
+            return true;
         }
+        offset = end;
     }
     return false;
+}
+
+/// What the decoder needs of a PNG for its pixels. Text and the other ancillary chunks are left out, since it would
+/// inflate each compressed one to up to 8 MB and keep a thousand of them.
+std::string PixelChunks(std::string_view bytes) {
+    std::string kept(PngSignature);
+    kept.reserve(bytes.size());
+    ForEachChunk(bytes, [&](std::string_view type, std::string_view chunk) {
+        if (type == "IHDR" || type == "PLTE" || type == "tRNS" || type == "IDAT" || type == "IEND") {
+            kept += chunk;
+        }
+    });
+    return kept;
 }
 
 bool StartsFrame(std::uint32_t marker) {
@@ -86,7 +103,9 @@ bool FindSegment(std::string_view bytes, const Visit& visit) {
 /// The size that the header claims, which is checked before a decoder sets that much memory aside.
 Size ClaimedSize(std::string_view bytes) {
     if (bytes.starts_with(PngSignature)) {
-        return ChunksFit(bytes) ? Size{BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4)} : Size{};
+        return ForEachChunk(bytes, [](std::string_view /*type*/, std::string_view /*chunk*/) {})
+                   ? Size{BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4)}
+                   : Size{};
     }
     // A download that was cut short has no end marker, and the decoder would paint its missing part grey.
     if (!bytes.starts_with(JpegSignature) || bytes.rfind("\xFF\xD9") == std::string_view::npos) {
@@ -160,9 +179,11 @@ SDL_RWops StreamOver(Reading& reading) {
 
 /// Decodes with the decoder of the signature, so that no other format's probe reads a header from a small picture.
 SDL_Surface* Load(std::string_view bytes) {
-    Reading reading{.bytes = bytes};
+    const bool isPng = bytes.starts_with(PngSignature);
+    const std::string pixelChunks = isPng ? PixelChunks(bytes) : std::string();
+    Reading reading{.bytes = isPng ? std::string_view(pixelChunks) : bytes};
     SDL_RWops stream = StreamOver(reading);
-    SDL_Surface* decoded = bytes.starts_with(PngSignature) ? IMG_LoadPNG_RW(&stream) : IMG_LoadJPG_RW(&stream);
+    SDL_Surface* decoded = isPng ? IMG_LoadPNG_RW(&stream) : IMG_LoadJPG_RW(&stream);
     if (decoded && reading.overran) {
         SDL_FreeSurface(decoded);
         return nullptr;

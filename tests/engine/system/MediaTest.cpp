@@ -65,19 +65,81 @@ std::string BigEndian(std::uint32_t number, int bytes) {
     return text;
 }
 
-/// Whether the bytes decode, in a child that has 10 seconds and 1 GB for it; none when it hung or crashed.
-std::optional<bool> DecodesApart(const std::string& bytes) {
+/// A PNG chunk with its check.
+std::string Chunk(std::string_view type, std::string_view data) {
+    std::uint32_t check = 0xFFFF'FFFF;
+    for (const unsigned char byte : std::string(type) + std::string(data)) {
+        check ^= byte;
+        for (int bit = 0; bit < 8; ++bit) {
+            check = check >> 1 ^ (check & 1 ? 0xEDB8'8320 : 0);
+        }
+    }
+    return BigEndian(data.size(), 4) + std::string(type) + std::string(data) + BigEndian(~check, 4);
+}
+
+/// A zlib stream of `count` times 'a', at 13 bits for each run of 258.
+std::string Deflated(std::size_t count) {
+    std::string bytes = "\x78\x01";
+    int used = 0;
+    const auto put = [&](std::uint32_t code, int length) {
+        for (int bit = length - 1; bit >= 0; --bit, used = (used + 1) % 8) {
+            if (used == 0) {
+                bytes += '\0';
+            }
+            bytes.back() = static_cast<char>(bytes.back() | (code >> bit & 1) << used);
+        }
+    };
+    // The last block, with fixed codes: 'a', then copies of 258 from one back, then the end.
+    put(0b110, 3);
+    put(0x30 + 'a', 8);
+    for (std::size_t copied = 1; copied + 258 <= count; copied += 258) {
+        put(0b11000101, 8);
+        put(0, 5);
+    }
+    put(0, 7);
+    std::uint32_t low = 1;
+    std::uint32_t high = 0;
+    for (std::size_t index = 0; index < 1 + (count - 1) / 258 * 258; ++index) {
+        low = (low + 'a') % 65521;
+        high = (high + low) % 65521;
+    }
+    return bytes + BigEndian(high << 16 | low, 4);
+}
+
+struct Apart {
+    /// None when it hung or crashed.
+    std::optional<bool> decoded;
+    /// How far the peak of its memory rose.
+    long growthMb = 0;
+};
+
+/// Decodes in a child that has 10 seconds for it.
+Apart DecodeApart(const std::string& bytes) {
+    std::array<int, 2> channel{};
+    EXPECT_EQ(pipe(channel.data()), 0);
     std::fflush(nullptr);
     const pid_t child = fork();
     if (child == 0) {
-        const rlimit memory{1 << 30, 1 << 30};
-        setrlimit(RLIMIT_AS, &memory);
         alarm(10);
-        _exit(Texture::Decode(bytes) ? 1 : 0);
+        rusage before{};
+        getrusage(RUSAGE_SELF, &before);
+        const bool decoded = Texture::Decode(bytes) != nullptr;
+        rusage after{};
+        getrusage(RUSAGE_SELF, &after);
+        const long growthMb = (after.ru_maxrss - before.ru_maxrss) / 1024;
+        std::ignore = write(channel[1], &growthMb, sizeof(growthMb));
+        _exit(decoded ? 1 : 0);
     }
+    close(channel[1]);
+    Apart outcome;
+    std::ignore = read(channel[0], &outcome.growthMb, sizeof(outcome.growthMb));
+    close(channel[0]);
     int status = 0;
     waitpid(child, &status, 0);
-    return WIFEXITED(status) ? std::optional(WEXITSTATUS(status) == 1) : std::nullopt;
+    if (WIFEXITED(status)) {
+        outcome.decoded = WEXITSTATUS(status) == 1;
+    }
+    return outcome;
 }
 
 TEST(Texture, SurvivesEncoding) {
@@ -137,8 +199,23 @@ TEST(Texture, AChunkLongerThanThePictureIsRefusedAtOnce) {
     const std::string withoutEnd = png.substr(0, png.find("IEND") - 4);
 
     for (const std::string& bytes : {longBackground, longData, withoutEnd}) {
-        EXPECT_EQ(DecodesApart(bytes), false) << bytes.size() << " bytes";
+        EXPECT_EQ(DecodeApart(bytes).decoded, false) << bytes.size() << " bytes";
     }
+}
+
+TEST(Texture, ThePixelsOfAPngCostWhatTheyAreAndItsTextNothing) {
+    const std::string png = Noise(3, 2).EncodePng();
+    const std::string comment = Chunk("zTXt", std::string("Comment\0\0", 9) + Deflated(7'900'000));
+    std::string comments;
+    for (int count = 0; count < 60; ++count) {
+        comments += comment;
+    }
+    // 3 MB of bytes for 474 MB of text.
+    ASSERT_LT(comments.size(), 3'000'000u);
+
+    const Apart outcome = DecodeApart(std::string(png).insert(8 + 25, comments));
+    EXPECT_EQ(outcome.decoded, true);
+    EXPECT_LT(outcome.growthMb, 50);
 }
 
 TEST(Texture, TheSizeOfAJpegIsTheFrameThatTheDecoderReads) {
@@ -155,7 +232,7 @@ TEST(Texture, TheSizeOfAJpegIsTheFrameThatTheDecoderReads) {
     // A restart marker stands alone as well.
     for (const std::string& hiding : {"\xFF\x01" + first + second, "\xFF\xD3" + first + second}) {
         const std::string hostile = std::string(wide).insert(2, hiding);
-        EXPECT_EQ(DecodesApart(hostile), false);
+        EXPECT_EQ(DecodeApart(hostile).decoded, false);
     }
     EXPECT_TRUE(Texture::Decode(SolidJpeg(40, 8, JCS_GRAYSCALE, {128}).insert(2, "\xFF\x01" + first + second)));
 }
