@@ -67,7 +67,7 @@ private:
     static void ReadRequest(int connection) {
         std::string request;
         char buffer[4096];
-        while (!request.contains("\r\n\r\n") && request.size() < 65'536) {
+        while (request.find("\r\n\r\n") == std::string::npos && request.size() < 65'536) {
             const ssize_t count = recv(connection, buffer, sizeof(buffer), 0);
             if (count <= 0) {
                 return;
@@ -124,7 +124,7 @@ void Check(const Http::Response& reply) {
 /// what reads a reply: the web services' responses, and the picture loader for a reply that says it is a picture.
 void Fuzzing::Try(std::string_view input) {
     // A redirection would be followed to an address that the input chooses.
-    if (Text::ToLower(input).contains("location")) {
+    if (Text::ToLower(input).find("location") != std::string::npos) {
         return;
     }
     TheReplier().Say(input);
@@ -139,7 +139,8 @@ void Fuzzing::Try(std::string_view input) {
         } catch (const ValueError&) {
         }
     }
-    if (reply.result == Http::Result::Success && reply.Header("content-type").value_or("").contains("image/")) {
+    if (reply.result == Http::Result::Success &&
+        reply.Header("content-type").value_or("").find("image/") != std::string::npos) {
         std::ignore = Texture::Decode(reply.body);
     }
 }
