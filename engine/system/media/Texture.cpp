@@ -14,6 +14,8 @@ namespace {
 constexpr int BytesPerPixel = 4;
 constexpr std::uint64_t MaxSide = 16'384;
 constexpr std::uint64_t MaxPixels = 40'000'000;
+// Writers use up to a score; the decoder goes over the whole picture for each, even for one of a few bytes.
+constexpr std::size_t MaxScans = 100;
 constexpr std::string_view PngSignature = "\x89PNG\r\n\x1A\n";
 constexpr std::string_view JpegSignature = "\xFF\xD8\xFF";
 
@@ -119,6 +121,16 @@ Size ClaimedSize(std::string_view bytes) {
         return StartsFrame(marker);
     });
     return size;
+}
+
+/// A scan's marker cannot appear in coded data, so counting it counts the scans, and those of a thumbnail.
+bool HasTooManyScans(std::string_view bytes) {
+    std::size_t scans = 0;
+    for (std::size_t found = bytes.find("\xFF\xDA"); found != std::string_view::npos && scans <= MaxScans;
+         found = bytes.find("\xFF\xDA", found + 2)) {
+        ++scans;
+    }
+    return scans > MaxScans;
 }
 
 /// Whether the inks were written inverted, as the Adobe segment says and most programs that write CMYK do.
@@ -274,7 +286,7 @@ Texture::Texture(int width, int height, std::vector<std::uint8_t> pixels)
 TexturePtr Texture::Decode(std::string_view bytes) {
     const Size size = ClaimedSize(bytes);
     if (std::max(size.width, size.height) > MaxSide || size.width * size.height == 0 ||
-        size.width * size.height > MaxPixels) {
+        size.width * size.height > MaxPixels || HasTooManyScans(bytes)) {
         return nullptr;
     }
     const Surface decoded(Load(bytes), SDL_FreeSurface);

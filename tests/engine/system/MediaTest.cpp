@@ -27,7 +27,8 @@ Texture Noise(int width, int height) {
 }
 
 /// A JPEG of `components` channels in `space`, whose every pixel is `pixel`.
-std::string SolidJpeg(int width, int height, J_COLOR_SPACE space, std::vector<std::uint8_t> pixel, bool adobe = true) {
+std::string SolidJpeg(int width, int height, J_COLOR_SPACE space, std::vector<std::uint8_t> pixel, bool adobe = true,
+                      bool progressive = false) {
     jpeg_error_mgr errors{};
     jpeg_compress_struct encoder{.err = jpeg_std_error(&errors)};
     jpeg_create_compress(&encoder);
@@ -41,6 +42,9 @@ std::string SolidJpeg(int width, int height, J_COLOR_SPACE space, std::vector<st
     jpeg_set_defaults(&encoder);
     jpeg_set_quality(&encoder, 100, TRUE);
     encoder.write_Adobe_marker = adobe ? TRUE : FALSE;
+    if (progressive) {
+        jpeg_simple_progression(&encoder);
+    }
     jpeg_start_compress(&encoder, TRUE);
     std::vector<std::uint8_t> row;
     for (int column = 0; column < width; ++column) {
@@ -235,6 +239,19 @@ TEST(Texture, TheSizeOfAJpegIsTheFrameThatTheDecoderReads) {
         EXPECT_EQ(DecodeApart(hostile).decoded, false);
     }
     EXPECT_TRUE(Texture::Decode(SolidJpeg(40, 8, JCS_GRAYSCALE, {128}).insert(2, "\xFF\x01" + first + second)));
+}
+
+TEST(Texture, AJpegOfMoreScansThanAnyWriterMakesIsRefused) {
+    const std::string jpeg = SolidJpeg(64, 64, JCS_GRAYSCALE, {90}, true, true);
+    const std::size_t lastScan = jpeg.rfind("\xFF\xDA");
+    const std::string scan = jpeg.substr(lastScan, jpeg.size() - 2 - lastScan);
+    std::string repeated = jpeg;
+    for (int count = 0; count < 100; ++count) {
+        repeated.insert(lastScan, scan);
+    }
+
+    EXPECT_TRUE(Texture::Decode(jpeg));
+    EXPECT_FALSE(Texture::Decode(repeated));
 }
 
 TEST(Texture, ACmykJpegShowsItsColours) {
