@@ -14,7 +14,7 @@ namespace {
 constexpr int BytesPerPixel = 4;
 constexpr std::uint64_t MaxSide = 16'384;
 constexpr std::uint64_t MaxPixels = 40'000'000;
-// Writers use up to a score; the decoder goes over the whole picture for each, even for one of a few bytes.
+// Writers use a dozen or so; the decoder goes over the whole picture for each, even for one of a few bytes.
 constexpr std::size_t MaxScans = 100;
 constexpr std::string_view PngSignature = "\x89PNG\r\n\x1A\n";
 constexpr std::string_view JpegSignature = "\xFF\xD8\xFF";
@@ -123,12 +123,23 @@ Size ClaimedSize(std::string_view bytes) {
     return size;
 }
 
-/// A scan's marker cannot appear in coded data, so counting it counts the scans, and those of a thumbnail.
+/// Counts a JPEG's scans, up to one more than it may have. Segments are passed over by their lengths, so that a
+/// thumbnail or other data within one counts for nothing, and coded data byte by byte to the marker that ends it.
 bool HasTooManyScans(std::string_view bytes) {
+    if (!bytes.starts_with(JpegSignature)) {
+        return false;
+    }
     std::size_t scans = 0;
-    for (std::size_t found = bytes.find("\xFF\xDA"); found != std::string_view::npos && scans <= MaxScans;
-         found = bytes.find("\xFF\xDA", found + 2)) {
-        ++scans;
+    for (std::size_t offset = bytes.find('\xFF', 2); offset != std::string_view::npos && scans <= MaxScans;
+         offset = bytes.find('\xFF', offset)) {
+        const std::uint32_t marker = BigEndian(bytes, offset + 1, 1);
+        if (marker == 0xD9) {
+            break;
+        }
+        scans += marker == 0xDA ? 1 : 0;
+        // A zero after 0xFF is a coded byte of that value, and 0xFF itself fills.
+        const bool hasLength = marker != 0x00 && marker != 0xFF && marker != 0xD8 && !StandsAlone(marker);
+        offset += marker == 0xFF ? 1 : 2 + (hasLength ? BigEndian(bytes, offset + 2, 2) : 0);
     }
     return scans > MaxScans;
 }
@@ -171,7 +182,7 @@ SDL_RWops StreamOver(Reading& reading) {
     stream.read = [](SDL_RWops* self, void* into, std::size_t size, std::size_t count) -> std::size_t {
         Reading& reading = ReadingOf(self);
         const std::size_t asked = size * count;
-        if (size == 0 || asked / size != count) {
+        if (asked == 0 || asked / size != count) {
             return 0;
         }
         const std::size_t whole = std::min(count, (reading.bytes.size() - reading.position) / size);

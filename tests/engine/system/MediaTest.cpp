@@ -250,7 +250,13 @@ TEST(Texture, AJpegOfMoreScansThanAnyWriterMakesIsRefused) {
         repeated.insert(lastScan, scan);
     }
 
+    std::string comment = "\xFF\xFE" + BigEndian(2 + 2 * 200, 2);
+    for (int count = 0; count < 200; ++count) {
+        comment += "\xFF\xDA";
+    }
+
     EXPECT_TRUE(Texture::Decode(jpeg));
+    EXPECT_TRUE(Texture::Decode(std::string(jpeg).insert(2, comment)));
     EXPECT_FALSE(Texture::Decode(repeated));
 }
 
