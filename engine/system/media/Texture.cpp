@@ -56,13 +56,22 @@ bool ForEachChunk(std::string_view bytes, const Visit& visit) {
     return false;
 }
 
-/// What the decoder needs of a PNG for its pixels. Text and the other ancillary chunks are left out, since it would
-/// inflate each compressed one to up to 8 MB and keep a thousand of them.
-std::string PixelChunks(std::string_view bytes) {
+bool FeedsPixels(std::string_view type) {
+    return type == "IHDR" || type == "PLTE" || type == "tRNS" || type == "IDAT" || type == "IEND";
+}
+
+/// What the decoder needs of a PNG for its pixels, where that is not the whole of it. Text and the other ancillary
+/// chunks are left out, since it would inflate each compressed one to up to 8 MB and keep a thousand of them.
+std::optional<std::string> PixelChunks(std::string_view bytes) {
+    bool whole = true;
+    ForEachChunk(bytes, [&](std::string_view type, std::string_view /*chunk*/) { whole = whole && FeedsPixels(type); });
+    if (whole) {
+        return std::nullopt;
+    }
     std::string kept(PngSignature);
     kept.reserve(bytes.size());
     ForEachChunk(bytes, [&](std::string_view type, std::string_view chunk) {
-        if (type == "IHDR" || type == "PLTE" || type == "tRNS" || type == "IDAT" || type == "IEND") {
+        if (FeedsPixels(type)) {
             kept += chunk;
         }
     });
@@ -203,8 +212,8 @@ SDL_RWops StreamOver(Reading& reading) {
 /// Decodes with the decoder of the signature, so that no other format's probe reads a header from a small picture.
 SDL_Surface* Load(std::string_view bytes) {
     const bool isPng = bytes.starts_with(PngSignature);
-    const std::string pixelChunks = isPng ? PixelChunks(bytes) : std::string();
-    Reading reading{.bytes = isPng ? std::string_view(pixelChunks) : bytes};
+    const std::optional<std::string> pixelChunks = isPng ? PixelChunks(bytes) : std::nullopt;
+    Reading reading{.bytes = pixelChunks ? std::string_view(*pixelChunks) : bytes};
     SDL_RWops stream = StreamOver(reading);
     SDL_Surface* decoded = isPng ? IMG_LoadPNG_RW(&stream) : IMG_LoadJPG_RW(&stream);
     if (decoded && reading.overran) {
