@@ -26,7 +26,7 @@ Texture Noise(int width, int height) {
     return {width, height, std::move(pixels)};
 }
 
-/// A JPEG of `components` channels in `space`, whose every pixel is `pixel`.
+/// A JPEG in `space` whose every pixel is `pixel`, a byte for each channel.
 std::string SolidJpeg(int width, int height, J_COLOR_SPACE space, std::vector<std::uint8_t> pixel, bool adobe = true,
                       bool progressive = false) {
     jpeg_error_mgr errors{};
@@ -81,7 +81,7 @@ std::string Chunk(std::string_view type, std::string_view data) {
     return BigEndian(data.size(), 4) + std::string(type) + std::string(data) + BigEndian(~check, 4);
 }
 
-/// A zlib stream of `count` times 'a', at 13 bits for each run of 258.
+/// A zlib stream of up to `count` times 'a', at 13 bits for each run of 258.
 std::string Deflated(std::size_t count) {
     std::string bytes = "\x78\x01";
     int used = 0;
