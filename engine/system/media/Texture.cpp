@@ -14,6 +14,8 @@ namespace {
 constexpr int BytesPerPixel = 4;
 constexpr std::uint64_t MaxSide = 16'384;
 constexpr std::uint64_t MaxPixels = 40'000'000;
+// Writers use a dozen or so; the decoder goes over the whole picture for each, even for one of a few bytes.
+constexpr std::size_t MaxScans = 100;
 constexpr std::string_view PngSignature = "\x89PNG\r\n\x1A\n";
 constexpr std::string_view JpegSignature = "\xFF\xD8\xFF";
 
@@ -33,23 +35,192 @@ std::uint32_t BigEndian(std::string_view bytes, std::size_t offset, std::size_t 
     return number;
 }
 
+/// Calls `visit` with the type and the whole of each chunk, from the header to the end marker, and tells whether they
+/// all lie within the bytes. The decoder trusts a chunk's length until it has read that many bytes, and one that claims
+/// more than there are would have it read on for ever.
+template <class Visit>
+bool ForEachChunk(std::string_view bytes, const Visit& visit) {
+    constexpr std::size_t LengthTypeAndCheck = 12;
+    for (std::size_t offset = PngSignature.size(); offset + LengthTypeAndCheck <= bytes.size();) {
+        const std::string_view type = bytes.substr(offset + 4, 4);
+        const std::size_t end = offset + LengthTypeAndCheck + BigEndian(bytes, offset, 4);
+        if ((offset == PngSignature.size()) != (type == "IHDR") || end > bytes.size()) {
+            return false;
+        }
+        visit(type, bytes.substr(offset, end - offset));
+        if (type == "IEND") {
+            return true;
+        }
+        offset = end;
+    }
+    return false;
+}
+
+bool FeedsPixels(std::string_view type) {
+    return type == "IHDR" || type == "PLTE" || type == "tRNS" || type == "IDAT" || type == "IEND";
+}
+
+/// What the decoder needs of a PNG for its pixels, where that is not the whole of it. Text and the other ancillary
+/// chunks are left out, since it would inflate each compressed one to up to 8 MB and keep a thousand of them.
+std::optional<std::string> PixelChunks(std::string_view bytes) {
+    bool whole = true;
+    ForEachChunk(bytes, [&](std::string_view type, std::string_view /*chunk*/) { whole = whole && FeedsPixels(type); });
+    if (whole) {
+        return std::nullopt;
+    }
+    std::string kept(PngSignature);
+    kept.reserve(bytes.size());
+    ForEachChunk(bytes, [&](std::string_view type, std::string_view chunk) {
+        if (FeedsPixels(type)) {
+            kept += chunk;
+        }
+    });
+    return kept;
+}
+
+bool StartsFrame(std::uint32_t marker) {
+    // Among these codes, C4, C8 and CC are tables and a reserved code.
+    return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+}
+
+/// The markers that stand alone, without a length: TEM and the restarts.
+bool StandsAlone(std::uint32_t marker) {
+    return marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7);
+}
+
+/// Calls `visit` with each marker before the first scan and the bytes of its segment, until it returns true, and tells
+/// whether it did. The segments are walked as the decoder walks them, so that a frame hidden where the decoder would
+/// not look is not taken for the one that it decodes.
+template <class Visit>
+bool FindSegment(std::string_view bytes, const Visit& visit) {
+    for (std::size_t offset = 2; BigEndian(bytes, offset, 1) == 0xFF;) {
+        const std::uint32_t marker = BigEndian(bytes, offset + 1, 1);
+        if (marker == 0xFF) {
+            ++offset;
+        } else if (StandsAlone(marker)) {
+            offset += 2;
+        } else if (const std::uint32_t length = BigEndian(bytes, offset + 2, 2);
+                   marker == 0xD8 || marker == 0xD9 || marker == 0xDA || length < 2) {
+            return false;
+        } else if (visit(marker, bytes.substr(std::min(offset + 4, bytes.size()), length - 2))) {
+            return true;
+        } else {
+            offset += 2 + length;
+        }
+    }
+    return false;
+}
+
 /// The size that the header claims, which is checked before a decoder sets that much memory aside.
 Size ClaimedSize(std::string_view bytes) {
     if (bytes.starts_with(PngSignature)) {
-        return {BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4)};
+        return ForEachChunk(bytes, [](std::string_view /*type*/, std::string_view /*chunk*/) {})
+                   ? Size{BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4)}
+                   : Size{};
     }
     // A download that was cut short has no end marker, and the decoder would paint its missing part grey.
     if (!bytes.starts_with(JpegSignature) || bytes.rfind("\xFF\xD9") == std::string_view::npos) {
         return {};
     }
-    for (std::size_t offset = 2; BigEndian(bytes, offset, 1) == 0xFF;) {
-        const std::uint32_t marker = BigEndian(bytes, offset + 1, 1);
-        if (const bool startsFrame = marker >= 0xC0 && marker <= 0xC2; startsFrame) {
-            return {BigEndian(bytes, offset + 7, 2), BigEndian(bytes, offset + 5, 2)};
+    Size size;
+    FindSegment(bytes, [&](std::uint32_t marker, std::string_view segment) {
+        if (StartsFrame(marker)) {
+            size = {BigEndian(segment, 3, 2), BigEndian(segment, 1, 2)};
         }
-        offset += marker == 0xFF ? 1 : 2 + BigEndian(bytes, offset + 2, 2);
+        return StartsFrame(marker);
+    });
+    return size;
+}
+
+/// Counts a JPEG's scans, up to one more than it may have. Segments are passed over by their lengths, so that a
+/// thumbnail or other data within one counts for nothing, and coded data byte by byte to the marker that ends it.
+bool HasTooManyScans(std::string_view bytes) {
+    if (!bytes.starts_with(JpegSignature)) {
+        return false;
     }
-    return {};
+    std::size_t scans = 0;
+    for (std::size_t offset = bytes.find('\xFF', 2); offset != std::string_view::npos && scans <= MaxScans;
+         offset = bytes.find('\xFF', offset)) {
+        const std::uint32_t marker = BigEndian(bytes, offset + 1, 1);
+        if (marker == 0xD9) {
+            break;
+        }
+        scans += marker == 0xDA ? 1 : 0;
+        // A zero after 0xFF is a coded byte of that value, and 0xFF itself fills.
+        const bool hasLength = marker != 0x00 && marker != 0xFF && marker != 0xD8 && !StandsAlone(marker);
+        offset += marker == 0xFF ? 1 : 2 + (hasLength ? BigEndian(bytes, offset + 2, 2) : 0);
+    }
+    return scans > MaxScans;
+}
+
+/// Whether the inks were written inverted, as the Adobe segment says and most programs that write CMYK do.
+bool HasInvertedInks(std::string_view bytes) {
+    return FindSegment(bytes, [](std::uint32_t marker, std::string_view segment) {
+        return marker == 0xEE && segment.starts_with("Adobe");
+    });
+}
+
+/// Hands a decoder the bytes, and tells whether it read past their end. The decoders do not ask whether a read
+/// brought what they asked for, and would go on with what their buffer held before; here they find zeros, which no
+/// header takes, and what they make of them is refused.
+struct Reading {
+    std::string_view bytes;
+    std::size_t position = 0;
+    bool overran = false;
+};
+
+Reading& ReadingOf(SDL_RWops* stream) {
+    return *static_cast<Reading*>(stream->hidden.unknown.data1);
+}
+
+SDL_RWops StreamOver(Reading& reading) {
+    SDL_RWops stream{};
+    stream.hidden.unknown.data1 = &reading;
+    stream.size = [](SDL_RWops* self) { return static_cast<Sint64>(ReadingOf(self).bytes.size()); };
+    stream.seek = [](SDL_RWops* self, Sint64 offset, int whence) -> Sint64 {
+        Reading& reading = ReadingOf(self);
+        const Sint64 base = whence == RW_SEEK_CUR   ? static_cast<Sint64>(reading.position)
+                            : whence == RW_SEEK_END ? static_cast<Sint64>(reading.bytes.size())
+                                                    : 0;
+        if (offset < -base || base + offset > static_cast<Sint64>(reading.bytes.size())) {
+            return -1;
+        }
+        reading.position = static_cast<std::size_t>(base + offset);
+        return base + offset;
+    };
+    stream.read = [](SDL_RWops* self, void* into, std::size_t size, std::size_t count) -> std::size_t {
+        Reading& reading = ReadingOf(self);
+        const std::size_t asked = size * count;
+        if (asked == 0 || asked / size != count) {
+            return 0;
+        }
+        const std::size_t whole = std::min(count, (reading.bytes.size() - reading.position) / size);
+        auto* const first = static_cast<char*>(into);
+        const std::size_t given = reading.bytes.substr(reading.position).copy(first, whole * size);
+        std::fill(first + given, first + asked, '\0');
+        reading.position += given;
+        reading.overran = reading.overran || whole == 0;
+        return whole;
+    };
+    stream.write = [](SDL_RWops* /*self*/, const void* /*data*/, std::size_t /*size*/, std::size_t /*count*/) {
+        return std::size_t{0};
+    };
+    stream.close = [](SDL_RWops* /*self*/) { return 0; };
+    return stream;
+}
+
+/// Decodes with the decoder of the signature, so that no other format's probe reads a header from a small picture.
+SDL_Surface* Load(std::string_view bytes) {
+    const bool isPng = bytes.starts_with(PngSignature);
+    const std::optional<std::string> pixelChunks = isPng ? PixelChunks(bytes) : std::nullopt;
+    Reading reading{.bytes = pixelChunks ? std::string_view(*pixelChunks) : bytes};
+    SDL_RWops stream = StreamOver(reading);
+    SDL_Surface* decoded = isPng ? IMG_LoadPNG_RW(&stream) : IMG_LoadJPG_RW(&stream);
+    if (decoded && reading.overran) {
+        SDL_FreeSurface(decoded);
+        return nullptr;
+    }
+    return decoded;
 }
 
 std::vector<std::uint8_t> CopyRows(const std::uint8_t* first, std::size_t pitch, int width, int height) {
@@ -75,6 +246,28 @@ std::optional<std::vector<std::uint8_t>> ToRgba(SDL_Surface& decoded) {
     if (SDL_ConvertPixels(decoded.w, decoded.h, decoded.format->format, decoded.pixels, decoded.pitch,
                           SDL_PIXELFORMAT_RGBA32, pixels.data(), static_cast<int>(pitch)) != 0) {
         return std::nullopt;
+    }
+    return pixels;
+}
+
+/// The decoder hands the inks of a CMYK picture over as they are stored, in a surface that it labels blue, green, red
+/// and alpha. Once inverted where they are not, each byte is how much of the paper shows through that ink.
+std::vector<std::uint8_t> InksToRgba(const SDL_Surface& decoded, bool inverted) {
+    const std::uint8_t flip = inverted ? 0 : 0xFF;
+    const auto through = [flip](std::uint8_t ink, std::uint8_t black) {
+        return static_cast<std::uint8_t>(((ink ^ flip) * (black ^ flip) + 127) / 255);
+    };
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(decoded.w) * decoded.h * BytesPerPixel);
+    std::uint8_t* into = pixels.data();
+    for (int row = 0; row < decoded.h; ++row) {
+        const auto* inks =
+            static_cast<const std::uint8_t*>(decoded.pixels) + static_cast<std::size_t>(row) * decoded.pitch;
+        for (int column = 0; column < decoded.w; ++column, inks += BytesPerPixel, into += BytesPerPixel) {
+            into[0] = through(inks[0], inks[3]);
+            into[1] = through(inks[1], inks[3]);
+            into[2] = through(inks[2], inks[3]);
+            into[3] = 0xFF;
+        }
     }
     return pixels;
 }
@@ -113,12 +306,14 @@ Texture::Texture(int width, int height, std::vector<std::uint8_t> pixels)
 TexturePtr Texture::Decode(std::string_view bytes) {
     const Size size = ClaimedSize(bytes);
     if (std::max(size.width, size.height) > MaxSide || size.width * size.height == 0 ||
-        size.width * size.height > MaxPixels) {
+        size.width * size.height > MaxPixels || HasTooManyScans(bytes)) {
         return nullptr;
     }
-    const Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE),
-                          SDL_FreeSurface);
-    std::optional<std::vector<std::uint8_t>> pixels = decoded ? ToRgba(*decoded) : std::nullopt;
+    const Surface decoded(Load(bytes), SDL_FreeSurface);
+    const bool inks = decoded && bytes.starts_with(JpegSignature) && decoded->format->format == SDL_PIXELFORMAT_BGRA32;
+    std::optional<std::vector<std::uint8_t>> pixels = !decoded ? std::nullopt
+                                                      : inks   ? InksToRgba(*decoded, HasInvertedInks(bytes))
+                                                               : ToRgba(*decoded);
     if (!pixels) {
         return nullptr;
     }

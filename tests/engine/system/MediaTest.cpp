@@ -1,4 +1,12 @@
+#include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <random>
+
+#include <jpeglib.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/system/media/Audio.h"
 #include "engine/system/media/Texture.h"
@@ -16,6 +24,126 @@ Texture Noise(int width, int height) {
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4);
     std::ranges::generate(pixels, [next = 0]() mutable { return next += 37; });
     return {width, height, std::move(pixels)};
+}
+
+/// A JPEG in `space` whose every pixel is `pixel`, a byte for each channel.
+std::string SolidJpeg(int width, int height, J_COLOR_SPACE space, std::vector<std::uint8_t> pixel, bool adobe = true,
+                      bool progressive = false) {
+    jpeg_error_mgr errors{};
+    jpeg_compress_struct encoder{.err = jpeg_std_error(&errors)};
+    jpeg_create_compress(&encoder);
+    unsigned char* bytes = nullptr;
+    unsigned long count = 0;
+    jpeg_mem_dest(&encoder, &bytes, &count);
+    encoder.image_width = width;
+    encoder.image_height = height;
+    encoder.input_components = static_cast<int>(pixel.size());
+    encoder.in_color_space = space;
+    jpeg_set_defaults(&encoder);
+    jpeg_set_quality(&encoder, 100, TRUE);
+    encoder.write_Adobe_marker = adobe ? TRUE : FALSE;
+    if (progressive) {
+        jpeg_simple_progression(&encoder);
+    }
+    jpeg_start_compress(&encoder, TRUE);
+    std::vector<std::uint8_t> row;
+    for (int column = 0; column < width; ++column) {
+        row.insert(row.end(), pixel.begin(), pixel.end());
+    }
+    while (encoder.next_scanline < encoder.image_height) {
+        JSAMPROW rows[] = {row.data()};
+        jpeg_write_scanlines(&encoder, rows, 1);
+    }
+    jpeg_finish_compress(&encoder);
+    jpeg_destroy_compress(&encoder);
+    std::string jpeg(reinterpret_cast<const char*>(bytes), count);
+    std::free(bytes);
+    return jpeg;
+}
+
+std::string BigEndian(std::uint32_t number, int bytes) {
+    std::string text;
+    for (int shift = (bytes - 1) * 8; shift >= 0; shift -= 8) {
+        text += static_cast<char>(number >> shift & 0xFF);
+    }
+    return text;
+}
+
+/// A PNG chunk with its check.
+std::string Chunk(std::string_view type, std::string_view data) {
+    std::uint32_t check = 0xFFFF'FFFF;
+    for (const unsigned char byte : std::string(type) + std::string(data)) {
+        check ^= byte;
+        for (int bit = 0; bit < 8; ++bit) {
+            check = check >> 1 ^ (check & 1 ? 0xEDB8'8320 : 0);
+        }
+    }
+    return BigEndian(data.size(), 4) + std::string(type) + std::string(data) + BigEndian(~check, 4);
+}
+
+/// A zlib stream of up to `count` times 'a', at 13 bits for each run of 258.
+std::string Deflated(std::size_t count) {
+    std::string bytes = "\x78\x01";
+    int used = 0;
+    const auto put = [&](std::uint32_t code, int length) {
+        for (int bit = length - 1; bit >= 0; --bit, used = (used + 1) % 8) {
+            if (used == 0) {
+                bytes += '\0';
+            }
+            bytes.back() = static_cast<char>(bytes.back() | (code >> bit & 1) << used);
+        }
+    };
+    // The last block, with fixed codes: 'a', then copies of 258 from one back, then the end.
+    put(0b110, 3);
+    put(0x30 + 'a', 8);
+    for (std::size_t copied = 1; copied + 258 <= count; copied += 258) {
+        put(0b11000101, 8);
+        put(0, 5);
+    }
+    put(0, 7);
+    std::uint32_t low = 1;
+    std::uint32_t high = 0;
+    for (std::size_t index = 0; index < 1 + (count - 1) / 258 * 258; ++index) {
+        low = (low + 'a') % 65521;
+        high = (high + low) % 65521;
+    }
+    return bytes + BigEndian(high << 16 | low, 4);
+}
+
+struct Apart {
+    /// None when it hung or crashed.
+    std::optional<bool> decoded;
+    /// How far the peak of its memory rose.
+    long growthMb = 0;
+};
+
+/// Decodes in a child that has 10 seconds for it.
+Apart DecodeApart(const std::string& bytes) {
+    std::array<int, 2> channel{};
+    EXPECT_EQ(pipe(channel.data()), 0);
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        alarm(10);
+        rusage before{};
+        getrusage(RUSAGE_SELF, &before);
+        const bool decoded = Texture::Decode(bytes) != nullptr;
+        rusage after{};
+        getrusage(RUSAGE_SELF, &after);
+        const long growthMb = (after.ru_maxrss - before.ru_maxrss) / 1024;
+        std::ignore = write(channel[1], &growthMb, sizeof(growthMb));
+        _exit(decoded ? 1 : 0);
+    }
+    close(channel[1]);
+    Apart outcome;
+    std::ignore = read(channel[0], &outcome.growthMb, sizeof(outcome.growthMb));
+    close(channel[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (WIFEXITED(status)) {
+        outcome.decoded = WEXITSTATUS(status) == 1;
+    }
+    return outcome;
 }
 
 TEST(Texture, SurvivesEncoding) {
@@ -41,11 +169,115 @@ TEST(Texture, ACorruptPictureIsNoPicture) {
     const std::string png = Noise(64, 64).EncodePng();
     const std::string jpeg = Noise(64, 64).EncodeJpeg(90);
     const std::string enormous = std::string(jpeg).replace(jpeg.find("\xFF\xC0") + 5, 4, "\x3F\xFF\x3F\xFF");
+    // The decoder would paint what is missing grey.
+    const std::string endInComment = std::string(jpeg).insert(2, "\xFF\xFE\x00\x04\xFF\xD9", 6);
 
-    for (const std::string& bytes :
-         std::vector<std::string>{"", "<html>", png.substr(0, 10), png.substr(0, png.size() / 2),
-                                  jpeg.substr(0, jpeg.size() / 2), enormous}) {
+    for (const std::string& bytes : std::vector<std::string>{
+             "", "<html>", png.substr(0, 10), png.substr(0, png.size() / 2), jpeg.substr(0, jpeg.size() / 2), enormous,
+             endInComment.substr(0, endInComment.size() / 2)}) {
         EXPECT_FALSE(Texture::Decode(bytes)) << bytes.size() << " bytes";
+    }
+}
+
+TEST(Texture, LargePicturesDecodeWhole) {
+    std::vector<std::uint8_t> grain(300 * 200 * 4);
+    std::ranges::generate(grain, std::minstd_rand(7));
+    const Texture original(300, 200, std::move(grain));
+    const std::string png = original.EncodePng();
+    const std::string jpeg = original.EncodeJpeg(100);
+    ASSERT_GT(std::min(png.size(), jpeg.size()), 16'384u);
+
+    const TexturePtr fromPng = Texture::Decode(png);
+    const TexturePtr fromJpeg = Texture::Decode(jpeg);
+    ASSERT_TRUE(fromPng && fromJpeg);
+    EXPECT_TRUE(std::ranges::equal(fromPng->Pixels(), original.Pixels()));
+    EXPECT_EQ(std::pair(fromJpeg->Width(), fromJpeg->Height()), std::pair(300, 200));
+}
+
+TEST(Texture, AChunkLongerThanThePictureIsRefusedAtOnce) {
+    const std::string png = Noise(3, 2).EncodePng();
+    const std::size_t afterHeader = 8 + 25;
+    const std::string background = BigEndian(1'048'577, 4) + "bKGD" + std::string(6, '\0') + "CRC!";
+    const std::string longBackground = std::string(png).insert(afterHeader, background);
+    const std::string longData = std::string(png).replace(png.find("IDAT") - 4, 4, BigEndian(0x7FFF'FFFF, 4));
+    const std::string withoutEnd = png.substr(0, png.find("IEND") - 4);
+
+    for (const std::string& bytes : {longBackground, longData, withoutEnd}) {
+        EXPECT_EQ(DecodeApart(bytes).decoded, false) << bytes.size() << " bytes";
+    }
+}
+
+TEST(Texture, ThePixelsOfAPngCostWhatTheyAreAndItsTextNothing) {
+    const std::string png = Noise(3, 2).EncodePng();
+    const std::string comment = Chunk("zTXt", std::string("Comment\0\0", 9) + Deflated(7'900'000));
+    std::string comments;
+    for (int count = 0; count < 60; ++count) {
+        comments += comment;
+    }
+    // 3 MB of bytes for 474 MB of text.
+    ASSERT_LT(comments.size(), 3'000'000u);
+
+    const Apart outcome = DecodeApart(std::string(png).insert(8 + 25, comments));
+    EXPECT_EQ(outcome.decoded, true);
+    EXPECT_LT(outcome.growthMb, 50);
+}
+
+TEST(Texture, TheSizeOfAJpegIsTheFrameThatTheDecoderReads) {
+    // A comment holds a small frame where a walk would land that took the TEM marker for one with a length.
+    const std::string decoy = "\xFF\xC0" + BigEndian(11, 2) + "\x08" + BigEndian(10, 2) + BigEndian(10, 2) +
+                              std::string("\x01\x01\x11\x00", 4);
+    const std::string first = "\xFF\xFE" + BigEndian(0x8000, 2) + std::string(0x7FFE, 'x');
+    const std::size_t landing = 2 + 2 + 0xFFFE;
+    const std::size_t decoyInSecond = landing - (2 + 2 + first.size() + 4);
+    const std::string second =
+        "\xFF\xFE" + BigEndian(2 + decoyInSecond + decoy.size(), 2) + std::string(decoyInSecond, 'x') + decoy;
+    const std::string wide = SolidJpeg(16'400, 8, JCS_GRAYSCALE, {128});
+
+    // A restart marker stands alone as well.
+    for (const std::string& hiding : {"\xFF\x01" + first + second, "\xFF\xD3" + first + second}) {
+        const std::string hostile = std::string(wide).insert(2, hiding);
+        EXPECT_EQ(DecodeApart(hostile).decoded, false);
+    }
+    EXPECT_TRUE(Texture::Decode(SolidJpeg(40, 8, JCS_GRAYSCALE, {128}).insert(2, "\xFF\x01" + first + second)));
+}
+
+TEST(Texture, AJpegOfMoreScansThanAnyWriterMakesIsRefused) {
+    const std::string jpeg = SolidJpeg(64, 64, JCS_GRAYSCALE, {90}, true, true);
+    const std::size_t lastScan = jpeg.rfind("\xFF\xDA");
+    const std::string scan = jpeg.substr(lastScan, jpeg.size() - 2 - lastScan);
+    std::string repeated = jpeg;
+    for (int count = 0; count < 100; ++count) {
+        repeated.insert(lastScan, scan);
+    }
+
+    std::string comment = "\xFF\xFE" + BigEndian(2 + 2 * 200, 2);
+    for (int count = 0; count < 200; ++count) {
+        comment += "\xFF\xDA";
+    }
+
+    EXPECT_TRUE(Texture::Decode(jpeg));
+    EXPECT_TRUE(Texture::Decode(std::string(jpeg).insert(2, comment)));
+    EXPECT_FALSE(Texture::Decode(repeated));
+}
+
+TEST(Texture, ACmykJpegShowsItsColours) {
+    struct Case {
+        std::vector<std::uint8_t> inks;
+        bool adobe;
+        std::array<int, 3> rgb;
+    };
+    // Programs that write the Adobe segment store each ink inverted, 255 for none.
+    for (const auto& [inks, adobe, rgb] :
+         {Case{{255, 0, 0, 255}, true, {255, 0, 0}}, Case{{0, 255, 255, 0}, false, {255, 0, 0}},
+          Case{{255, 255, 255, 128}, true, {128, 128, 128}}, Case{{128, 255, 0, 255}, true, {128, 255, 0}},
+          Case{{0, 0, 0, 0}, false, {255, 255, 255}}}) {
+        const TexturePtr texture = Texture::Decode(SolidJpeg(8, 8, JCS_CMYK, inks, adobe));
+        ASSERT_TRUE(texture);
+        const auto pixel = texture->Pixels().first(4);
+        for (int channel = 0; channel < 3; ++channel) {
+            EXPECT_NEAR(pixel[channel], rgb[channel], 3) << "channel " << channel << ", adobe " << adobe;
+        }
+        EXPECT_EQ(pixel[3], 255);
     }
 }
 
