@@ -4,30 +4,10 @@
 
 #include <fontconfig/fontconfig.h>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
+#include "engine/base/UncountedLeaks.h"
 
 namespace Engine::SystemFonts {
 namespace {
-
-/// fontconfig keeps what it reads for the rest of the process, in a way that LeakSanitizer cannot trace to it.
-class KeptForTheProcess {
-public:
-#if defined(__SANITIZE_ADDRESS__)
-    KeptForTheProcess() {
-        __lsan_disable();
-    }
-    ~KeptForTheProcess() {
-        __lsan_enable();
-    }
-#else
-    KeptForTheProcess() = default;
-    ~KeptForTheProcess() = default;
-#endif
-    KeptForTheProcess(const KeptForTheProcess&) = delete;
-    KeptForTheProcess& operator=(const KeptForTheProcess&) = delete;
-};
 
 using Pattern = std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)>;
 using CharSet = std::unique_ptr<FcCharSet, decltype(&FcCharSetDestroy)>;
@@ -47,7 +27,8 @@ int WeightOf(FontWeight weight) {
 } // namespace
 
 std::optional<FontFile> With(char32_t character, FontWeight weight) {
-    [[maybe_unused]] const KeptForTheProcess kept;
+    // fontconfig keeps what it reads for the rest of the process.
+    [[maybe_unused]] const UncountedLeaks kept;
     // The configuration is read once, and stays for the process as fontconfig's own.
     static const bool isReady = FcInit() == FcTrue;
     if (!isReady) {

@@ -5,10 +5,7 @@
 #include <SDL.h>
 #include <SDL_opengl.h>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
-
+#include "engine/base/UncountedLeaks.h"
 #include "engine/system/device/Screen.h"
 #include "engine/system/device/Window.h"
 #include "engine/system/drawing/Rasterizer.h"
@@ -63,25 +60,6 @@ DrawList Paint(const Look& look) {
     return list;
 }
 
-/// The graphics driver keeps some memory until the process ends, and is unloaded before the leaks are looked for, so
-/// that no suppression can name it. What is allocated meanwhile is not counted as a leak.
-class DriverMemory {
-public:
-#if defined(__SANITIZE_ADDRESS__)
-    DriverMemory() {
-        __lsan_disable();
-    }
-    ~DriverMemory() {
-        __lsan_enable();
-    }
-#else
-    DriverMemory() = default;
-    ~DriverMemory() = default;
-#endif
-    DriverMemory(const DriverMemory&) = delete;
-    DriverMemory& operator=(const DriverMemory&) = delete;
-};
-
 /// Offscreen windows, as the benchmarks open them, with nothing left behind.
 class RendererTest : public Testing::EngineTest {
 protected:
@@ -132,7 +110,9 @@ protected:
                                                       [&](std::size_t pixel) { return one[pixel] != other[pixel]; }));
     }
 
-    DriverMemory driverMemory;
+    /// The graphics driver keeps some memory until the process ends, and is unloaded before the leaks are looked for,
+    /// so that no suppression can name it.
+    Engine::UncountedLeaks driverMemory;
     bool hasVideo = false;
     Vec2 screen = Screen::WindowSize();
 };

@@ -215,7 +215,7 @@ TEST_F(ApiRequestTest, AResponseThatTheMiddlewaresLeaveUnknownIsClassifiedOnceMo
 }
 
 TEST_F(ApiRequestTest, ACancelledRequestNeverCallsBack) {
-    const auto sent = [this](ApiRequest::Builder builder) {
+    const auto sent = [](ApiRequest::Builder builder) {
         auto request = builder.Build();
         request->Send();
         return request;
