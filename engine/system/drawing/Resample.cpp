@@ -1,6 +1,7 @@
 #include "engine/system/drawing/Resample.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/base/Geometry.h"
 
@@ -33,6 +34,17 @@ Color Wash::Apply(Color color) const {
     const float brightness = 0.299F * color.r + 0.587F * color.g + 0.114F * color.b;
     const Color greyed = Lerp(color, {brightness, brightness, brightness, color.a}, grey);
     return Lerp(greyed, Colors::White.WithAlpha(color.a), pale);
+}
+
+std::pair<int, int> SizeWithin(int width, int height, int longestSide) {
+    const int longest = std::max(width, height);
+    if (longest <= longestSide) {
+        return {width, height};
+    }
+    const auto scaled = [&](int side) {
+        return std::max(1, static_cast<int>((std::int64_t{side} * longestSide + longest / 2) / longest));
+    };
+    return {scaled(width), scaled(height)};
 }
 
 TexturePtr Resample(const Texture& source, int width, int height, Wash wash) {

@@ -8,12 +8,17 @@
 #include <SDL_image.h>
 #include <fmt/format.h>
 
+#include "engine/system/drawing/Resample.h"
+#include "engine/system/media/JpegDecoder.h"
+
 namespace Engine {
 namespace {
 
 constexpr int BytesPerPixel = 4;
 constexpr std::uint64_t MaxSide = 16'384;
 constexpr std::uint64_t MaxPixels = 40'000'000;
+/// What a header may add to the pixels of an honest picture, as the metadata of a camera does to a small one.
+constexpr std::size_t HeaderRoom = std::size_t{64} << 10;
 constexpr std::string_view PngSignature = "\x89PNG\r\n\x1A\n";
 constexpr std::string_view JpegSignature = "\xFF\xD8\xFF";
 
@@ -111,20 +116,41 @@ Texture::Texture(int width, int height, std::vector<std::uint8_t> pixels)
 }
 
 TexturePtr Texture::Decode(std::string_view bytes) {
+    return Decode(bytes, static_cast<int>(MaxSide));
+}
+
+TexturePtr Texture::Decode(std::string_view bytes, int longestSide) {
     const Size size = ClaimedSize(bytes);
-    if (std::max(size.width, size.height) > MaxSide || size.width * size.height == 0 ||
-        size.width * size.height > MaxPixels) {
+    if (std::max(size.width, size.height) > MaxSide || size.width * size.height == 0) {
         return nullptr;
     }
+    const std::shared_ptr<Texture> texture = bytes.starts_with(JpegSignature)       ? DecodeJpeg(bytes, longestSide)
+                                             : size.width * size.height > MaxPixels ? nullptr
+                                                                                    : DecodeWhole(bytes);
+    if (!texture) {
+        return nullptr;
+    }
+    if (const auto [width, height] = SizeWithin(texture->width, texture->height, longestSide);
+        width != texture->width || height != texture->height) {
+        return Resample(*texture, width, height);
+    }
+    // Past its pixels and room for the metadata of a header, the bytes hold more than the picture.
+    if (bytes.size() <= texture->pixels.size() + HeaderRoom) {
+        texture->encoded = bytes;
+    }
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::DecodeJpeg(std::string_view bytes, int longestSide) {
+    auto decoded = JpegDecoder::Decode(bytes, {.longestSide = longestSide, .heldBytes = MaxPixels * BytesPerPixel});
+    return decoded ? std::make_shared<Texture>(decoded->width, decoded->height, std::move(decoded->rgba)) : nullptr;
+}
+
+std::shared_ptr<Texture> Texture::DecodeWhole(std::string_view bytes) {
     const Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE),
                           SDL_FreeSurface);
     std::optional<std::vector<std::uint8_t>> pixels = decoded ? ToRgba(*decoded) : std::nullopt;
-    if (!pixels) {
-        return nullptr;
-    }
-    auto texture = std::make_shared<Texture>(decoded->w, decoded->h, *std::move(pixels));
-    texture->encoded = bytes;
-    return texture;
+    return pixels ? std::make_shared<Texture>(decoded->w, decoded->h, *std::move(pixels)) : nullptr;
 }
 
 std::string Texture::EncodePng() const {
