@@ -134,8 +134,11 @@ TexturePtr Texture::Decode(std::string_view bytes, int longestSide) {
         width != texture->width || height != texture->height) {
         return Resample(*texture, width, height);
     }
-    // Past its pixels and room for the metadata of a header, the bytes hold more than the picture.
-    if (bytes.size() <= texture->pixels.size() + HeaderRoom) {
+    // Those of a picture read at a smaller scale, or past its pixels and room for the metadata of a header, hold more
+    // than the picture.
+    const bool isWhole = static_cast<std::uint64_t>(texture->width) == size.width &&
+                         static_cast<std::uint64_t>(texture->height) == size.height;
+    if (isWhole && bytes.size() <= texture->pixels.size() + HeaderRoom) {
         texture->encoded = bytes;
     }
     return texture;

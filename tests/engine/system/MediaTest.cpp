@@ -88,6 +88,8 @@ TEST(Texture, APictureLargerThanAskedForIsReadScaledDownAndHoldsOnlyItsPixels) {
         EXPECT_THAT(PixelAt(*scaled, 10, 37), Near(std::array{255, 0, 0, 255}));
         EXPECT_THAT(PixelAt(*scaled, 90, 37), Near(std::array{0, 0, 255, 255}));
         EXPECT_EQ(scaled->Bytes(), std::size_t{100} * 75 * 4);
+        // Half is a scale at which a JPEG decodes straight away.
+        EXPECT_EQ(Texture::Decode(bytes, 320)->Bytes(), std::size_t{320} * 240 * 4);
         EXPECT_EQ(Texture::Decode(bytes, 640)->Width(), 640);
     }
 }
