@@ -116,44 +116,53 @@ Texture::Texture(int width, int height, std::vector<std::uint8_t> pixels)
 }
 
 TexturePtr Texture::Decode(std::string_view bytes) {
-    return Decode(bytes, static_cast<int>(MaxSide));
+    const Size size = ClaimedSize(bytes);
+    if (std::max(size.width, size.height) > MaxSide || size.width * size.height == 0 ||
+        size.width * size.height > MaxPixels) {
+        return nullptr;
+    }
+    const Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE),
+                          SDL_FreeSurface);
+    std::optional<std::vector<std::uint8_t>> pixels = decoded ? ToRgba(*decoded) : std::nullopt;
+    if (!pixels) {
+        return nullptr;
+    }
+    auto texture = std::make_shared<Texture>(decoded->w, decoded->h, *std::move(pixels));
+    texture->KeepIfWhole(bytes, size.width, size.height);
+    return texture;
 }
 
 TexturePtr Texture::Decode(std::string_view bytes, int longestSide) {
+    TexturePtr texture = bytes.starts_with(JpegSignature) ? DecodeJpeg(bytes, longestSide) : Decode(bytes);
+    if (!texture) {
+        return nullptr;
+    }
+    const auto [width, height] = SizeWithin(texture->width, texture->height, longestSide);
+    return width == texture->width && height == texture->height ? texture : Resample(*texture, width, height);
+}
+
+// The 40 megapixels of a picture read whole bound only what the decoder holds here.
+TexturePtr Texture::DecodeJpeg(std::string_view bytes, int longestSide) {
     const Size size = ClaimedSize(bytes);
     if (std::max(size.width, size.height) > MaxSide || size.width * size.height == 0) {
         return nullptr;
     }
-    const std::shared_ptr<Texture> texture = bytes.starts_with(JpegSignature)       ? DecodeJpeg(bytes, longestSide)
-                                             : size.width * size.height > MaxPixels ? nullptr
-                                                                                    : DecodeWhole(bytes);
-    if (!texture) {
+    auto decoded = JpegDecoder::Decode(bytes, {.longestSide = longestSide, .heldBytes = MaxPixels * BytesPerPixel});
+    if (!decoded) {
         return nullptr;
     }
-    if (const auto [width, height] = SizeWithin(texture->width, texture->height, longestSide);
-        width != texture->width || height != texture->height) {
-        return Resample(*texture, width, height);
-    }
-    // Those of a picture read at a smaller scale, or past its pixels and room for the metadata of a header, hold more
-    // than the picture.
-    const bool isWhole = static_cast<std::uint64_t>(texture->width) == size.width &&
-                         static_cast<std::uint64_t>(texture->height) == size.height;
-    if (isWhole && bytes.size() <= texture->pixels.size() + HeaderRoom) {
-        texture->encoded = bytes;
-    }
+    auto texture = std::make_shared<Texture>(decoded->width, decoded->height, std::move(decoded->rgba));
+    texture->KeepIfWhole(bytes, size.width, size.height);
     return texture;
 }
 
-std::shared_ptr<Texture> Texture::DecodeJpeg(std::string_view bytes, int longestSide) {
-    auto decoded = JpegDecoder::Decode(bytes, {.longestSide = longestSide, .heldBytes = MaxPixels * BytesPerPixel});
-    return decoded ? std::make_shared<Texture>(decoded->width, decoded->height, std::move(decoded->rgba)) : nullptr;
-}
-
-std::shared_ptr<Texture> Texture::DecodeWhole(std::string_view bytes) {
-    const Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE),
-                          SDL_FreeSurface);
-    std::optional<std::vector<std::uint8_t>> pixels = decoded ? ToRgba(*decoded) : std::nullopt;
-    return pixels ? std::make_shared<Texture>(decoded->w, decoded->h, *std::move(pixels)) : nullptr;
+// Those of a picture read at a smaller scale, or past its pixels and room for the metadata of a header, hold more than
+// the picture.
+void Texture::KeepIfWhole(std::string_view bytes, std::uint64_t claimedWidth, std::uint64_t claimedHeight) {
+    if (static_cast<std::uint64_t>(width) == claimedWidth && static_cast<std::uint64_t>(height) == claimedHeight &&
+        bytes.size() <= pixels.size() + HeaderRoom) {
+        encoded = bytes;
+    }
 }
 
 std::string Texture::EncodePng() const {

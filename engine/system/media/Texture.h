@@ -49,8 +49,9 @@ public:
     void SetName(std::string text) const { name = std::move(text); }
 
 private:
-    [[nodiscard]] static std::shared_ptr<Texture> DecodeJpeg(std::string_view bytes, int longestSide);
-    [[nodiscard]] static std::shared_ptr<Texture> DecodeWhole(std::string_view bytes);
+    [[nodiscard]] static TexturePtr DecodeJpeg(std::string_view bytes, int longestSide);
+    /// Keeps the bytes that it was decoded from, if they are the picture.
+    void KeepIfWhole(std::string_view bytes, std::uint64_t claimedWidth, std::uint64_t claimedHeight);
 
     int width;
     int height;

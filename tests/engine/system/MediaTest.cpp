@@ -117,12 +117,12 @@ TEST(Texture, BytesBeyondThePictureAreNeitherKeptNorHandedBack) {
 }
 
 // A photo's thumbnail has an end marker of its own.
-TEST(Texture, AJpegCutShortIsNoPictureThoughAThumbnailsEndMarkerIsInIt) {
+TEST(Texture, AJpegCutShortIsNoPictureAtAnyScaleThoughAThumbnailsEndMarkerIsInIt) {
     std::string jpeg = Noise(64, 64).EncodeJpeg(90);
     jpeg.insert(2, std::string("\xFF\xFE\x00\x04\xFF\xD9", 6));
 
-    ASSERT_TRUE(Texture::Decode(jpeg));
-    EXPECT_FALSE(Texture::Decode(jpeg.substr(0, jpeg.size() - 100)));
+    ASSERT_TRUE(Texture::Decode(jpeg, Texture::LargestShownSide));
+    EXPECT_FALSE(Texture::Decode(jpeg.substr(0, jpeg.size() - 100), Texture::LargestShownSide));
 }
 
 TEST(Audio, WithoutASoundDeviceItIsSilentAndNoError) {
