@@ -180,12 +180,15 @@ double PhotoQuizPeakMegabytes(const std::string& photo) {
     return PeakMegabytes();
 }
 
-// Against pictures of the size that the game keeps, in as many bytes, so that both download alike.
+// Against pictures of the size that the game keeps. Both come in as many bytes, so that they download alike, and in
+// more than the pixels of what is kept, so that neither keeps its bytes: the row measures the reading.
 Comparison PhotosAgainstPicturesOfTheKeptSize() {
-    const std::string photo = Photo(8000, 6000);
     const auto [width, height] = SizeWithin(8000, 6000, Texture::LargestShownSide);
+    std::string photo = Photo(8000, 6000);
     std::string kept = Photo(width, height);
-    kept.resize(std::max(kept.size(), photo.size()), '\0');
+    const std::size_t bytes = std::max(photo.size(), (std::size_t{4} * width * height) + (std::size_t{1} << 20));
+    photo.resize(bytes, '\0');
+    kept.resize(bytes, '\0');
     return {InOwnProcess([&] { return PhotoQuizPeakMegabytes(photo); }),
             InOwnProcess([&] { return PhotoQuizPeakMegabytes(kept); })};
 }
