@@ -1,5 +1,6 @@
 #include "engine/system/media/JpegDecoder.h"
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <memory>
@@ -81,7 +82,8 @@ bool Run(Session& session, std::string_view bytes, Limits limits, Pixels& pixels
     }
     jpeg_create_decompress(&decoder);
     jpeg_mem_src(&decoder, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
-    if (jpeg_read_header(&decoder, TRUE) != JPEG_HEADER_OK) {
+    if (jpeg_read_header(&decoder, TRUE) != JPEG_HEADER_OK ||
+        std::max(decoder.image_width, decoder.image_height) > limits.largestPictureSide) {
         return false;
     }
     if (jpeg_has_multiple_scans(&decoder) && CoefficientBytes(decoder) > limits.heldBytes) {

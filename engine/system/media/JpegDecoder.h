@@ -20,6 +20,8 @@ struct Limits {
     /// The picture comes out at the smallest of the decoder's scales whose sides are at least the picture's own scaled
     /// to fit this, so that the caller's last step down is a short one.
     int longestSide = 0;
+    /// The longest side of a picture that is read at all, by the decoder's own reading of its header.
+    unsigned largestPictureSide = 0;
     /// The most for the pixels that it gives, and for a picture of several scans (a progressive one), which is held
     /// whole at its full size until its last scan has come.
     std::size_t heldBytes = 0;

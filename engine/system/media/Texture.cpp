@@ -147,7 +147,9 @@ TexturePtr Texture::DecodeJpeg(std::string_view bytes, int longestSide) {
     if (std::max(size.width, size.height) > MaxSide || size.width * size.height == 0) {
         return nullptr;
     }
-    auto decoded = JpegDecoder::Decode(bytes, {.longestSide = longestSide, .heldBytes = MaxPixels * BytesPerPixel});
+    auto decoded = JpegDecoder::Decode(bytes, {.longestSide = longestSide,
+                                               .largestPictureSide = static_cast<unsigned>(MaxSide),
+                                               .heldBytes = MaxPixels * BytesPerPixel});
     if (!decoded) {
         return nullptr;
     }

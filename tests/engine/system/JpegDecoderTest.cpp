@@ -52,7 +52,7 @@ std::string SolidJpeg(int width, int height, const std::vector<std::uint8_t>& pi
     return jpeg;
 }
 
-constexpr JpegDecoder::Limits Roomy{.longestSide = 4096, .heldBytes = std::size_t{1} << 30};
+constexpr JpegDecoder::Limits Roomy{.longestSide = 4096, .largestPictureSide = 8192, .heldBytes = std::size_t{1} << 30};
 
 MATCHER_P(FirstPixelNear, expected, "") {
     return arg && std::ranges::equal(std::span(arg->rgba).first(4), expected,
@@ -87,24 +87,29 @@ TEST(JpegDecoder, DecodesAtTheSmallestScaleThatIsLargeEnough) {
     const std::pair<int, std::pair<int, int>> cases[] = {
         {100, {100, 75}}, {150, {200, 150}}, {400, {400, 300}}, {799, {800, 600}}, {5000, {800, 600}}};
     for (const auto& [longestSide, size] : cases) {
-        const auto decoded = JpegDecoder::Decode(jpeg, {.longestSide = longestSide, .heldBytes = Roomy.heldBytes});
+        const auto decoded = JpegDecoder::Decode(
+            jpeg, {.longestSide = longestSide, .largestPictureSide = 800, .heldBytes = Roomy.heldBytes});
         ASSERT_TRUE(decoded) << longestSide;
         EXPECT_EQ(std::pair(decoded->width, decoded->height), size) << longestSide;
     }
 }
 
-TEST(JpegDecoder, RefusesToHoldMoreThanItsLimit) {
+TEST(JpegDecoder, RefusesToHoldOrReadMoreThanItsLimits) {
     // Its three components take 1,536 blocks of 64 coefficients, 196,608 bytes, until the last scan.
     const std::string progressive = SolidJpeg(256, 256, {10, 20, 30}, {.progressive = true});
     const std::string baseline = SolidJpeg(256, 256, {10, 20, 30});
-    const auto decodes = [](const std::string& jpeg, int longestSide, std::size_t heldBytes) {
-        return JpegDecoder::Decode(jpeg, {.longestSide = longestSide, .heldBytes = heldBytes}).has_value();
+    const auto decodes = [](const std::string& jpeg, int longestSide, std::size_t heldBytes, unsigned largest = 256) {
+        return JpegDecoder::Decode(jpeg,
+                                   {.longestSide = longestSide, .largestPictureSide = largest, .heldBytes = heldBytes})
+            .has_value();
     };
 
     EXPECT_FALSE(decodes(progressive, 32, 196'607));
     EXPECT_TRUE(decodes(progressive, 32, 196'608));
     EXPECT_TRUE(decodes(baseline, 32, 4096));
     EXPECT_FALSE(decodes(baseline, 256, 256 * 256 * 4 - 1));
+    // However small it would come out.
+    EXPECT_FALSE(decodes(baseline, 32, 4096, 255));
 }
 
 } // namespace
