@@ -95,7 +95,7 @@ bool Run(Session& session, std::string_view bytes, Limits limits, Pixels& pixels
     decoder.scale_denom = ScaleDenominator;
     jpeg_calc_output_dimensions(&decoder);
     const std::size_t pitch = std::size_t{decoder.output_width} * BytesPerPixel;
-    // Even an eighth of the largest picture that libjpeg reads is far beyond any that the game shows.
+    // However large a side the caller asks for, the pixels that it gets stay within what may be held.
     if (decoder.output_components != BytesPerPixel || pitch * decoder.output_height > limits.heldBytes) {
         return false;
     }
