@@ -17,12 +17,16 @@ namespace {
 constexpr int BytesPerPixel = 4;
 /// libjpeg scales by eighths while it decodes.
 constexpr unsigned ScaleDenominator = 8;
+/// Far more than any encoder writes. Each scan may go over every block of the picture in a few bytes, so without a
+/// limit a picture could keep the decoder busy for minutes.
+constexpr int MaxScans = 500;
 
 /// libjpeg reports an error by calling back, and expects the call not to return; so it jumps back to the start of the
 /// decoding, across libjpeg's own frames only.
 struct Session {
     jpeg_decompress_struct decoder{};
     jpeg_error_mgr errors{};
+    jpeg_progress_mgr progress{};
     std::jmp_buf failure{};
 };
 
@@ -33,6 +37,12 @@ struct Session {
 // The decoder fills what is missing at the end with grey and goes on; a picture that was cut short is no picture.
 void Notice(j_common_ptr common, int level) {
     if (level < 0 && common->err->msg_code == JWRN_JPEG_EOF) {
+        Fail(common);
+    }
+}
+
+void CountScans(j_common_ptr common) {
+    if (reinterpret_cast<j_decompress_ptr>(common)->input_scan_number > MaxScans) {
         Fail(common);
     }
 }
@@ -81,6 +91,7 @@ bool Run(Session& session, std::string_view bytes, Limits limits, Pixels& pixels
         return false;
     }
     jpeg_create_decompress(&decoder);
+    decoder.progress = &session.progress;
     jpeg_mem_src(&decoder, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
     if (jpeg_read_header(&decoder, TRUE) != JPEG_HEADER_OK ||
         std::max(decoder.image_width, decoder.image_height) > limits.largestPictureSide) {
@@ -121,6 +132,7 @@ std::optional<Pixels> Decode(std::string_view bytes, Limits limits) {
     session.decoder.err = jpeg_std_error(&session.errors);
     session.errors.error_exit = Fail;
     session.errors.emit_message = Notice;
+    session.progress.progress_monitor = CountScans;
     session.decoder.client_data = &session;
     // Also when the pixels cannot be had. Destroying a decoder that was never made does nothing.
     const std::unique_ptr<jpeg_decompress_struct, decltype(&jpeg_destroy_decompress)> owner(&session.decoder,

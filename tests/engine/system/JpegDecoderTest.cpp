@@ -112,5 +112,23 @@ TEST(JpegDecoder, RefusesToHoldOrReadMoreThanItsLimits) {
     EXPECT_FALSE(decodes(baseline, 32, 4096, 255));
 }
 
+// Repeated scans only warn, and each of them goes over the whole picture again: 2,000 of 26 bytes each took 9 seconds
+// to decode in a picture of 4000 x 3000.
+TEST(JpegDecoder, RefusesAPictureOfCountlessScans) {
+    const std::string jpeg = SolidJpeg(64, 64, {10, 20, 30}, {.progressive = true});
+    const std::size_t lastScan = jpeg.rfind("\xFF\xDA");
+    const std::string scan = jpeg.substr(lastScan, jpeg.size() - 2 - lastScan);
+    const auto withScans = [&](int count) {
+        std::string many = jpeg.substr(0, lastScan);
+        for (int copy = 0; copy < count; ++copy) {
+            many += scan;
+        }
+        return JpegDecoder::Decode(many + "\xFF\xD9", Roomy).has_value();
+    };
+
+    EXPECT_TRUE(withScans(100));
+    EXPECT_FALSE(withScans(1000));
+}
+
 } // namespace
 } // namespace Engine
