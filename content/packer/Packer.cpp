@@ -27,6 +27,7 @@ namespace {
 
 constexpr int EnglishLanguageId = 2;
 constexpr int PictureSize = 640;
+constexpr int PhotoQuality = 90;
 constexpr std::array<std::uint32_t, 7> Backgrounds{0xFFF4C8, 0xDCF1FF, 0xFFE0E0, 0xFFE8C8,
                                                    0xE1F6E3, 0xEBE4FF, 0xD4F4F0};
 
@@ -164,15 +165,25 @@ private:
             return Render(ReadFile(source / picture), DrawingFrame, background);
         }
         if (extension == ".jpg" || extension == ".png") {
-            const std::string bytes = ReadFile(source / picture);
-            // By the game's own decoder, which also refuses a picture too large for it.
-            if (!Engine::Texture::Decode(bytes)) {
-                throw Error(
-                    fmt::format("cannot decode \"{}\": it is cut short, too large, or no JPEG or PNG", picture));
-            }
-            return pictures.Add(bytes, extension);
+            return AddPhoto(ReadFile(source / picture), picture, extension);
         }
         throw Error(fmt::format("\"{}\" is no emoji, flag, .svg, .jpg or .png", picture));
+    }
+
+    /// As the game keeps it: scaled down to the largest size that it shows, by its own decoder, which also refuses a
+    /// picture too large for it. One that fits is copied as it is.
+    std::string AddPhoto(const std::string& bytes, const std::string& picture, const std::string& extension) {
+        const Engine::TexturePtr texture = Engine::Texture::Decode(bytes, Engine::Texture::LargestShownSide);
+        if (!texture) {
+            throw Error(fmt::format("cannot decode \"{}\": it is cut short, too large, or no JPEG or PNG", picture));
+        }
+        std::string kept = extension == ".jpg" ? texture->EncodeJpeg(PhotoQuality) : texture->EncodePng();
+        if (kept == bytes) {
+            return pictures.Add(bytes, extension);
+        }
+        // Named after the size too, so that the game downloads it again should that size change.
+        const std::string ingredients = fmt::format("{} {}", Engine::Texture::LargestShownSide, bytes);
+        return pictures.Add(ingredients, extension, [&] { return std::move(kept); });
     }
 
     std::string Render(const std::string& svg, Frame frame, std::uint32_t background) {

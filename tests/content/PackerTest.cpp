@@ -5,6 +5,7 @@
 #include "content/Files.h"
 #include "content/pictures/Canvas.h"
 #include "engine/base/Text.h"
+#include "engine/system/media/Texture.h"
 #include "tests/support/Fixtures.h"
 
 namespace Content {
@@ -172,6 +173,26 @@ TEST_F(Packer, NamesTheLineThatItRefusesAndKeepsTheOldPack) {
     EXPECT_THAT([&] { (void)Pack(start); }, ThrowsMessage<Error>(HasSubstr("premium.txt: it is not a regular file")));
     EXPECT_TRUE(fs::exists(Picture(0)));
     EXPECT_TRUE(fs::exists(Picture(1)));
+}
+
+TEST_F(Packer, ScalesAPictureLargerThanTheGameShowsItDownAndCopiesTheRest) {
+    constexpr int Largest = Engine::Texture::LargestShownSide;
+    const auto picture = [](int width, int height) {
+        return Engine::Texture(width, height, std::vector<std::uint8_t>(std::size_t{4} * width * height, 200));
+    };
+    const std::string small = picture(8, 8).EncodeJpeg(80);
+    WriteFile(source / "wide.jpg", picture(Largest * 2, Largest).EncodeJpeg(80));
+    WriteFile(source / "tall.png", picture(10, Largest + 40).EncodePng());
+    WriteFile(source / "small.jpg", small);
+    Pack("quiz 1 | A\n1 | wide.jpg | ? | Wide\n2 | tall.png | ? | Tall\n3 | small.jpg | ? | Small");
+
+    for (const auto& [index, size] : {std::pair(0, std::pair(Largest, Largest / 2)), {1, {10, Largest}}}) {
+        const Engine::TexturePtr packed = Engine::Texture::Decode(ReadFile(Picture(index)));
+        ASSERT_TRUE(packed) << Picture(index);
+        EXPECT_EQ(std::pair(packed->Width(), packed->Height()), size);
+    }
+    EXPECT_EQ(Picture(1).extension(), ".png");
+    EXPECT_EQ(ReadFile(Picture(2)), small);
 }
 
 TEST_F(Packer, WritesOnlyIntoAFolderBesideItsSources) {

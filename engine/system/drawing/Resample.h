@@ -1,6 +1,7 @@
 #pragma once
 
 #include <compare>
+#include <utility>
 
 #include "engine/base/Color.h"
 #include "engine/system/media/Texture.h"
@@ -15,6 +16,9 @@ struct Wash {
     float grey = 0;
     float pale = 0;
 };
+
+/// The size of a picture scaled down, keeping its shape, until its longer side is at most `longestSide`.
+[[nodiscard]] std::pair<int, int> SizeWithin(int width, int height, int longestSide);
 
 /// A smaller copy, in which each pixel is the average of the area that it stands for.
 [[nodiscard]] TexturePtr Resample(const Texture& source, int width, int height, Wash wash = {});

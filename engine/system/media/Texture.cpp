@@ -8,6 +8,9 @@
 #include <SDL_image.h>
 #include <fmt/format.h>
 
+#include "engine/system/drawing/Resample.h"
+#include "engine/system/media/JpegDecoder.h"
+
 namespace Engine {
 namespace {
 
@@ -16,6 +19,8 @@ constexpr std::uint64_t MaxSide = 16'384;
 constexpr std::uint64_t MaxPixels = 40'000'000;
 // Writers use a dozen or so; the decoder goes over the whole picture for each, even for one of a few bytes.
 constexpr std::size_t MaxScans = 100;
+/// What a header may add to the pixels of an honest picture, as the metadata of a camera does to a small one.
+constexpr std::size_t HeaderRoom = std::size_t{64} << 10;
 constexpr std::string_view PngSignature = "\x89PNG\r\n\x1A\n";
 constexpr std::string_view JpegSignature = "\xFF\xD8\xFF";
 
@@ -318,8 +323,43 @@ TexturePtr Texture::Decode(std::string_view bytes) {
         return nullptr;
     }
     auto texture = std::make_shared<Texture>(decoded->w, decoded->h, *std::move(pixels));
-    texture->encoded = bytes;
+    texture->KeepIfWhole(bytes, size.width, size.height);
     return texture;
+}
+
+TexturePtr Texture::Decode(std::string_view bytes, int longestSide) {
+    TexturePtr texture = bytes.starts_with(JpegSignature) ? DecodeJpeg(bytes, longestSide) : Decode(bytes);
+    if (!texture) {
+        return nullptr;
+    }
+    const auto [width, height] = SizeWithin(texture->width, texture->height, longestSide);
+    return width == texture->width && height == texture->height ? texture : Resample(*texture, width, height);
+}
+
+// The 40 megapixels of a picture read whole bound only what the decoder holds here.
+TexturePtr Texture::DecodeJpeg(std::string_view bytes, int longestSide) {
+    const Size size = ClaimedSize(bytes);
+    if (std::max(size.width, size.height) > MaxSide || size.width * size.height == 0) {
+        return nullptr;
+    }
+    auto decoded = JpegDecoder::Decode(bytes, {.longestSide = longestSide,
+                                               .largestPictureSide = static_cast<unsigned>(MaxSide),
+                                               .heldBytes = MaxPixels * BytesPerPixel});
+    if (!decoded) {
+        return nullptr;
+    }
+    auto texture = std::make_shared<Texture>(decoded->width, decoded->height, std::move(decoded->rgba));
+    texture->KeepIfWhole(bytes, size.width, size.height);
+    return texture;
+}
+
+// Those of a picture read at a smaller scale, or past its pixels and room for the metadata of a header, hold more than
+// the picture.
+void Texture::KeepIfWhole(std::string_view bytes, std::uint64_t claimedWidth, std::uint64_t claimedHeight) {
+    if (static_cast<std::uint64_t>(width) == claimedWidth && static_cast<std::uint64_t>(height) == claimedHeight &&
+        bytes.size() <= pixels.size() + HeaderRoom) {
+        encoded = bytes;
+    }
 }
 
 std::string Texture::EncodePng() const {

@@ -68,7 +68,7 @@ void WebRequestUtilities::Send(std::string_view operation, Http::Request request
     auto endRequest = [request, content, callback = std::move(callback)](const Http::Response& response) {
         WebRequest call{request, response};
         if (content == Content::Picture && response.result == Http::Result::Success) {
-            call.texture = Engine::Texture::Decode(response.body);
+            call.texture = Engine::Texture::Decode(response.body, Engine::Texture::LargestShownSide);
         }
         if (DebugLogEnabled) {
             LogEnd(call);

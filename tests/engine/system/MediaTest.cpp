@@ -1,3 +1,4 @@
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -279,6 +280,81 @@ TEST(Texture, ACmykJpegShowsItsColours) {
         }
         EXPECT_EQ(pixel[3], 255);
     }
+}
+
+/// Red on the left, blue on the right.
+Texture Halves(int width, int height) {
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
+    std::vector<std::uint8_t> pixels(rowBytes * height);
+    for (int x = 0; x < width; ++x) {
+        const bool left = x < width / 2;
+        std::ranges::copy(
+            std::array<std::uint8_t, 4>{std::uint8_t(left ? 255 : 0), 0, std::uint8_t(left ? 0 : 255), 255},
+            &pixels[static_cast<std::size_t>(x) * 4]);
+    }
+    for (int row = 1; row < height; ++row) {
+        std::copy_n(pixels.begin(), rowBytes, pixels.begin() + static_cast<std::ptrdiff_t>(row * rowBytes));
+    }
+    return {width, height, std::move(pixels)};
+}
+
+std::array<int, 4> PixelAt(const Texture& texture, int x, int y) {
+    const auto pixel = texture.Pixels().subspan((static_cast<std::size_t>(y) * texture.Width() + x) * 4, 4);
+    return {pixel[0], pixel[1], pixel[2], pixel[3]};
+}
+
+MATCHER_P(Near, expected, "") {
+    return std::ranges::equal(arg, expected, [](int a, int b) { return std::abs(a - b) <= 24; });
+}
+
+TEST(Texture, APictureLargerThanAskedForIsReadScaledDownAndHoldsOnlyItsPixels) {
+    const Texture original = Halves(640, 480);
+    const std::pair<std::string, std::string> formats[] = {{"PNG", original.EncodePng()},
+                                                           {"JPEG", original.EncodeJpeg(95)}};
+    for (const auto& [format, bytes] : formats) {
+        SCOPED_TRACE(format);
+        const TexturePtr scaled = Texture::Decode(bytes, 100);
+
+        ASSERT_TRUE(scaled);
+        EXPECT_EQ(std::pair(scaled->Width(), scaled->Height()), std::pair(100, 75));
+        EXPECT_THAT(PixelAt(*scaled, 10, 37), Near(std::array{255, 0, 0, 255}));
+        EXPECT_THAT(PixelAt(*scaled, 90, 37), Near(std::array{0, 0, 255, 255}));
+        EXPECT_EQ(scaled->Bytes(), std::size_t{100} * 75 * 4);
+        // Half is a scale at which a JPEG decodes straight away.
+        EXPECT_EQ(Texture::Decode(bytes, 320)->Bytes(), std::size_t{320} * 240 * 4);
+        EXPECT_EQ(Texture::Decode(bytes, 640)->Width(), 640);
+    }
+}
+
+// A phone's camera takes more than a picture that is read whole may have.
+TEST(Texture, APhotoTooLargeToReadWholeIsReadScaled) {
+    const std::string photo = Halves(8000, 6000).EncodeJpeg(80);
+
+    EXPECT_FALSE(Texture::Decode(photo));
+    const TexturePtr scaled = Texture::Decode(photo, Texture::LargestShownSide);
+    ASSERT_TRUE(scaled);
+    EXPECT_EQ(std::pair(scaled->Width(), scaled->Height()), std::pair(2160, 1620));
+    EXPECT_THAT(PixelAt(*scaled, 2159, 1619), Near(std::array{0, 0, 255, 255}));
+}
+
+TEST(Texture, BytesBeyondThePictureAreNeitherKeptNorHandedBack) {
+    const std::string jpeg = Noise(64, 64).EncodeJpeg(90);
+    const std::string padded = jpeg + std::string(std::size_t{1} << 20, '\0');
+    const TexturePtr texture = Texture::Decode(padded);
+
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->Bytes(), std::size_t{64} * 64 * 4);
+    EXPECT_LT(texture->EncodeJpeg(100).size(), texture->Bytes());
+    EXPECT_EQ(Texture::Decode(jpeg)->EncodeJpeg(100), jpeg);
+}
+
+// A photo's thumbnail has an end marker of its own.
+TEST(Texture, AJpegCutShortIsNoPictureAtAnyScaleThoughAThumbnailsEndMarkerIsInIt) {
+    std::string jpeg = Noise(64, 64).EncodeJpeg(90);
+    jpeg.insert(2, std::string("\xFF\xFE\x00\x04\xFF\xD9", 6));
+
+    ASSERT_TRUE(Texture::Decode(jpeg, Texture::LargestShownSide));
+    EXPECT_FALSE(Texture::Decode(jpeg.substr(0, jpeg.size() - 100), Texture::LargestShownSide));
 }
 
 TEST(Audio, WithoutASoundDeviceItIsSilentAndNoError) {

@@ -5,7 +5,7 @@
 namespace Talvek::Persistence {
 
 Engine::TexturePtr Texture2DSerializer::Deserialize(const std::optional<std::string>& bytes) const {
-    return bytes ? Engine::Texture::Decode(*bytes) : nullptr;
+    return bytes ? Engine::Texture::Decode(*bytes, Engine::Texture::LargestShownSide) : nullptr;
 }
 
 std::string Texture2DSerializer::Serialize(const Engine::Texture& texture2D, std::string_view contentType) const {

@@ -344,6 +344,31 @@ TEST_F(ImageLoaderTest, TheDiskCacheServesTheNextRunUntilItExpires) {
     EXPECT_THAT(Origin(expired), HasSubstr("[WebRequest]_"));
 }
 
+TEST_F(ImageLoaderTest, APictureIsKeptAndCachedAtTheSizeThatTheGameShowsItAndNotAsItCame) {
+    constexpr int Largest = Engine::Texture::LargestShownSide;
+    const std::string large = Picture(Largest * 2, Largest)->EncodeJpeg(90);
+    const std::string padded = png + std::string(std::size_t{1} << 20, '\0');
+    server.On("/b", {.body = large, .contentType = "image/jpeg"});
+    server.On("/c", {.body = padded, .contentType = "image/png"});
+    Show("/b");
+    Show("/c");
+    Frames(3);
+
+    const auto file = [&](const std::string& path, std::string_view extension) {
+        return Files::Read(folder / (Hash(path) + std::string(extension))).value_or("");
+    };
+    EXPECT_LT(file("/b", ".jpg").size(), large.size());
+    EXPECT_LT(file("/c", ".png").size(), padded.size() / 100);
+    Restart();
+    for (const auto& [path, size] : {std::pair("/b", std::pair(Largest, Largest / 2)), {"/c", {8, 4}}}) {
+        const auto& loader = Show(path);
+        const Engine::Sprite& sprite = loader.Source()->Sprite();
+        ASSERT_TRUE(sprite) << path;
+        EXPECT_THAT(Origin(loader), HasSubstr("[Persistence]_"));
+        EXPECT_EQ(std::pair(sprite.texture->Width(), sprite.texture->Height()), size);
+    }
+}
+
 TEST_F(ImageLoaderTest, AFailedLoadShowsTheErrorSpriteIsNotCachedAndFreesItsSlot) {
     const std::pair<Testing::TestServer::Reply, std::string> failures[] = {
         {{.status = 404, .body = png, .contentType = "image/png"}, "responseCode=404"},
