@@ -205,7 +205,8 @@ TEST_F(DesktopNotificationCenterTest, AnIdIsTakenOnlyOnceTheScheduleIsKnown) {
     std::filesystem::rename(data.Path() / "aside", file);
     refused.EnsureRead();
     std::map<std::string, int> ids;
-    for (const auto& [sent, isDisplayed] : DesktopNotificationCenter().Entries()) {
+    const DesktopNotificationCenter written;
+    for (const auto& [sent, isDisplayed] : written.Entries()) {
         ids[sent.notification.title] = sent.id;
     }
     ASSERT_THAT(ids, testing::SizeIs(2)) << "neither replaces the other";
