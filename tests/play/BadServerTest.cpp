@@ -29,7 +29,7 @@ const std::vector<Fault> Faults{
     // The redirect makes this one request meet a refused connection.
     {"Down", {.status = 307, .headers = {{"Location", TestServer::DeadUrl("/")}}}},
     {"Overloaded", {.status = 503, .body = "<h1>Try later</h1>", .contentType = "text/html"}},
-    // Later than every time-out, but it must come: a translation has none, and the driver waits for each request.
+    // Later than every time-out and than the driver waits for a reply; a translation has no time-out of its own.
     {"Slow", {.body = R"({"isCorrect": false})", .delay = 12}},
     {"CutOff", {.body = R"({"isCorrect": false})" + std::string(100, ' '), .cutOff = true}},
     {"Garbage", {.body = "\xFF\xD8\xFF<html>{\"isCorrect\": \x80"}}};

@@ -1,6 +1,7 @@
 #include "engine/system/net/Http.h"
 
 #include <algorithm>
+#include <chrono>
 #include <map>
 
 #include <curl/curl.h>
@@ -24,6 +25,7 @@ struct Transfer {
     Response response;
     /// Known once the transfer has ended; its callback may still be waiting.
     std::optional<CURLcode> outcome;
+    std::chrono::steady_clock::time_point sentAt = std::chrono::steady_clock::now();
 };
 
 namespace {
@@ -268,6 +270,12 @@ void Poll() {
 
 bool HasPendingCalls() {
     return !TheClient().transfers.empty();
+}
+
+bool HasPendingCallsSentWithin(TimeSpan age) {
+    const auto since = std::chrono::steady_clock::now() - age;
+    return std::ranges::any_of(TheClient().transfers,
+                               [since](const auto& transfer) { return transfer->sentAt > since; });
 }
 
 void WaitForActivity(TimeSpan limit) {
