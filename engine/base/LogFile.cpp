@@ -67,12 +67,18 @@ void LogFile::Rotate() {
 void LogFile::sink_it_(const spdlog::details::log_msg& message) {
     spdlog::memory_buf_t line;
     formatter_->format(message, line);
-    if (size > 0 && size + line.size() > maxSize) {
+    waiting.append(line.data(), line.size());
+    // What a full disk refused waits for the next line, the oldest going first once it takes too much room.
+    while (waiting.size() > MaxWaiting) {
+        waiting.erase(0, waiting.find('\n') + 1);
+    }
+    if (size > 0 && size + waiting.size() > maxSize) {
         Rotate();
     }
     const off_t start = ::lseek(descriptor, 0, SEEK_END);
-    if (WriteAll(descriptor, line.data(), line.size())) {
-        size = static_cast<std::size_t>(start) + line.size();
+    if (WriteAll(descriptor, waiting.data(), waiting.size())) {
+        size = static_cast<std::size_t>(start) + waiting.size();
+        waiting.clear();
         return;
     }
     // A full disk takes part of a line: what it took goes, so the file never holds half a line.

@@ -3,12 +3,14 @@
 #include <cstddef>
 #include <filesystem>
 #include <mutex>
+#include <string>
 
 #include <spdlog/sinks/base_sink.h>
 
 namespace Engine::Log {
 
-/// A log file that takes each line whole or not at all, and keeps a few older files once it is full.
+/// A log file that takes each line whole or not at all, and keeps a few older files once it is full. The lines that a
+/// full disk refuses are written with the next one that it takes.
 class LogFile final : public spdlog::sinks::base_sink<std::mutex> {
 public:
     /// Throws `std::system_error` when the file cannot be opened.
@@ -26,11 +28,15 @@ private:
     void Open();
     void Rotate();
 
+    /// In bytes: some dozens of lines, which tell what happened while the disk was full.
+    static constexpr std::size_t MaxWaiting = 64 << 10;
+
     std::filesystem::path file;
     std::size_t maxSize;
     std::size_t rotatedFiles;
     int descriptor = -1;
     std::size_t size = 0;
+    std::string waiting;
 };
 
 } // namespace Engine::Log

@@ -62,24 +62,29 @@ private:
     void (*previousHandler)(int) = nullptr;
 };
 
-TEST_F(LogTest, ADiskThatTakesPartOfALineKeepsNoneOfIt) {
+TEST_F(LogTest, ADiskThatTakesPartOfALineKeepsNoneOfItUntilThereIsRoom) {
     const auto file = data.Path() / "test.log";
     Log::WriteToFile(file);
+    const std::string whole = std::string(300, 'x') + '\n';
+    std::string written;
     {
         const FileSizeLimit limit(1000);
         for (int line = 0; line < 6; ++line) {
-            Log::Info("line {} {}", line, std::string(300, 'x'));
+            Log::Info("line {} {}", line, whole.substr(0, 300));
         }
+        // Two lines fit, and the third does not.
+        written = Files::Read(file).value();
+        EXPECT_EQ(std::ranges::count(written, '\n'), 2) << written;
+        EXPECT_TRUE(written.ends_with("line 1 " + whole));
     }
-    Log::Info("after {}", std::string(300, 'y'));
+    Log::Info("after");
 
-    // Two lines fit, the third does not, and what follows the full disk begins a line of its own.
-    const std::string written = Files::Read(file).value();
-    const std::string whole = std::string(300, 'x') + '\n';
-    EXPECT_EQ(std::ranges::count(written, '\n'), 3) << written;
-    EXPECT_THAT(written, testing::HasSubstr("line 1 " + whole + "["));
-    EXPECT_THAT(written, testing::Not(testing::HasSubstr("line 2")));
-    EXPECT_THAT(written, testing::EndsWith("] [info] after " + std::string(300, 'y') + '\n'));
+    written = Files::Read(file).value();
+    EXPECT_EQ(std::ranges::count(written, '\n'), 7) << written;
+    for (int line = 1; line < 6; ++line) {
+        EXPECT_THAT(written, testing::HasSubstr(fmt::format("line {} {}[", line - 1, whole)));
+    }
+    EXPECT_TRUE(written.ends_with("] [info] after\n"));
 }
 
 } // namespace
