@@ -1,5 +1,6 @@
 #include "app/PackCheck.h"
 
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -8,11 +9,12 @@
 
 #include <fmt/format.h>
 
-#include "engine/base/Json.h"
 #include "engine/base/Text.h"
 #include "engine/base/Url.h"
+#include "engine/base/Value.h"
 #include "engine/system/storage/Files.h"
 #include "game/core/content/ContentReader.h"
+#include "platform/desktop/RemoteConfigDocument.h"
 
 namespace App {
 namespace {
@@ -42,25 +44,24 @@ std::optional<std::string> ReadText(const fs::path& file) {
     }
 }
 
-Engine::ValueMap ReadConfig(const fs::path& file) {
+using Config = std::map<std::string, std::string>;
+
+/// Read as the game reads it, so that it refuses what the game would refuse and no more.
+Config ReadConfig(const fs::path& file) {
     const auto json = ReadText(file);
     if (!json) {
         Refuse(file, "is missing, and the game takes the pack's addresses and tuning from it");
     }
     try {
-        return Engine::ParseJson(*json).AsMap();
+        return Platform::Desktop::RemoteConfigDocument::Read(*json);
     } catch (const Engine::ValueError& error) {
-        Refuse(file, fmt::format("is no JSON object: {}", error.what()));
+        Refuse(file, error.what());
     }
 }
 
-/// A value as the remote configuration hands it to the game.
-std::string TextOf(const Engine::ValueMap& config, const char* key) {
+std::string TextOf(const Config& config, const char* key) {
     const auto found = config.find(key);
-    if (found == config.end()) {
-        return {};
-    }
-    return found->second.Is<std::string>() ? found->second.AsString() : Engine::WriteJson(found->second);
+    return found == config.end() ? std::string() : found->second;
 }
 
 /// The game leaves out a question that it cannot play, but one's own pack should be whole.
@@ -76,7 +77,7 @@ std::optional<std::string> FaultOf(const Zelto::ContentResult<Dto>& result) {
 }
 
 template <class Dto>
-void CheckContent(const fs::path& pack, const Engine::ValueMap& config, const Road& road,
+void CheckContent(const fs::path& pack, const Config& config, const Road& road,
                   Zelto::ContentResult<Dto> (*read)(std::string_view)) {
     const fs::path configFile = pack / "remote-config.json";
     if (Engine::Text::ParseBool(TextOf(config, road.isHeld)).value_or(false)) {
@@ -121,7 +122,7 @@ void RefuseLists(const fs::path& folder) {
 
 void CheckPack(const fs::path& pack) {
     RefuseLists(pack);
-    const Engine::ValueMap config = ReadConfig(pack / "remote-config.json");
+    const Config config = ReadConfig(pack / "remote-config.json");
     CheckContent(pack, config, {"GetGameDataDtoFromRemoteConfig", "GameData", "GameDataUrl"},
                  &ContentReader::ReadGameData);
     CheckContent(pack, config, {"GetDailyDataDtoFromRemoteConfig", "DailyData", "DailyDataUrl"},

@@ -17,6 +17,8 @@ public:
     virtual void Fetch(Engine::TimeSpan cacheExpiration, Engine::Action onDone) = 0;
     virtual void Activate(Engine::Action onDone) = 0;
     [[nodiscard]] virtual bool LastFetchSucceeded() const = 0;
+    /// Whether the last fetch that failed had an answer from the service, which could not be used.
+    [[nodiscard]] virtual bool LastFetchWasAnswered() const = 0;
 
     /// Empty for an unknown key.
     [[nodiscard]] virtual std::string GetValue(const std::string& key) const = 0;

@@ -56,6 +56,21 @@ void RequireEmptyOrPack(const fs::path& output) {
     }
 }
 
+/// The largest documents that the game reads, in bytes; a pack with a larger one could never start.
+constexpr std::size_t MaxGameDataBytes = 16 << 20;
+constexpr std::size_t MaxDailyDataBytes = 4 << 20;
+constexpr std::size_t MaxRemoteConfigBytes = 24 << 20;
+
+/// The document as JSON, or an error that says which it is and how far it is past the game's cap.
+std::string Fitting(const ValueMap& document, std::string_view what, std::size_t maxBytes) {
+    std::string json = Engine::WriteJson(document);
+    if (json.size() > maxBytes) {
+        throw Error(fmt::format("the {} takes {} bytes, more than the {} MB that the game reads", what, json.size(),
+                                maxBytes >> 20));
+    }
+    return json;
+}
+
 class Packer {
 public:
     Packer(fs::path source, const SharedSources& shared, const fs::path& output)
@@ -74,21 +89,20 @@ public:
         const ValueMap game = GameData(lists);
         const ValueMap daily{{"Questions", Questions(lists.daily)}, {"Offset", 0}};
 
-        config["GameDataUrl"] = AddDocument(game);
-        config["DailyDataUrl"] = AddDocument(daily);
+        config["GameDataUrl"] = AddDocument(Fitting(game, "game content", MaxGameDataBytes));
+        config["DailyDataUrl"] = AddDocument(Fitting(daily, "daily content", MaxDailyDataBytes));
         config["QuestionImageUrl"] = "$SERVER/ZNQ/contents/";
         config["check_answer_url"] = "$SERVER/znq/checkAnswer";
+        const std::string configJson = Fitting(config, "remote configuration", MaxRemoteConfigBytes);
         shared.texts.Write(output / "ZNQ/localization/prod");
-        WriteFile(output / "remote-config.json", Engine::WriteJson(config));
+        WriteFile(output / "remote-config.json", configJson);
         pictures.Sweep();
         documents.Sweep();
         return std::move(warnings);
     }
 
 private:
-    std::string AddDocument(const ValueMap& document) {
-        return "$SERVER/ZNQ/data/" + documents.Add(Engine::WriteJson(document), ".json");
-    }
+    std::string AddDocument(const std::string& json) { return "$SERVER/ZNQ/data/" + documents.Add(json, ".json"); }
 
     ValueMap GameData(const QuestionLists& lists) {
         ValueMap worlds;

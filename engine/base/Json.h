@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/base/Value.h"
 
@@ -10,6 +12,18 @@ namespace Engine {
 
 /// Reads a whole JSON text, keeping members in order. Throws `ValueError` when it is malformed or nested too deeply.
 [[nodiscard]] Value ParseJson(std::string_view text);
+
+/// Reads a JSON text from outside as `ParseJson` does, and refuses one whose values would take more than 24 times its
+/// size in memory. A small value takes some 90 bytes as a `Value`, and as much again in the list that holds it, so a
+/// text of nothing but `0,` could take 90 times its size, where a document of records and texts takes 7 to 10.
+[[nodiscard]] Value ParseOutsideJson(std::string_view text);
+
+/// The members of a JSON object, each with the text of its value, which is left unread: a value that cannot be read
+/// costs only itself. Throws `ValueError` when the text is no object, or its members cannot be told apart.
+[[nodiscard]] std::vector<std::pair<std::string, std::string_view>> SplitJsonObject(std::string_view text);
+
+/// Writes a JSON text again as `WriteJson(ParseJson(text))` would, with no tree in between. Throws as `ParseJson` does.
+[[nodiscard]] std::string CompactJson(std::string_view text);
 
 /// Writes compact JSON. A whole float keeps its ".0"; bytes that are not UTF-8 become U+FFFD.
 [[nodiscard]] std::string WriteJson(const Value& value);

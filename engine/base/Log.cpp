@@ -1,21 +1,24 @@
 #include "engine/base/Log.h"
 
+#include <algorithm>
 #include <mutex>
 #include <vector>
 
 #include <spdlog/logger.h>
 #include <spdlog/sinks/dist_sink.h>
-#include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_sinks.h>
 
 #include "engine/base/Immortal.h"
 #include "engine/base/Lifetime.h"
+#include "engine/base/LogFile.h"
 
 namespace Engine::Log {
 namespace {
 
 constexpr std::size_t MaxFileSize = 2 << 20;
 constexpr std::size_t RotatedFileCount = 2;
+/// In bytes, as written. A longer line is some text from outside, whose start tells enough.
+constexpr std::size_t LongestLine = 8 << 10;
 
 struct State {
     std::shared_ptr<spdlog::sinks::dist_sink_mt> sinks = std::make_shared<spdlog::sinks::dist_sink_mt>();
@@ -48,10 +51,12 @@ spdlog::level::level_enum ToSpdlog(Level level) {
 
 /// A control character from outside, a server's text say, could otherwise clear the terminal or begin a line of its
 /// own that reads as the program's.
+/// Past `LongestLine`, the rest is left out and counted.
 std::string Escaped(std::string_view line) {
     std::string plain;
-    plain.reserve(line.size());
-    for (std::size_t at = 0; at < line.size(); ++at) {
+    plain.reserve(std::min(line.size(), LongestLine));
+    std::size_t at = 0;
+    for (; at < line.size() && plain.size() < LongestLine; ++at) {
         const auto byte = static_cast<unsigned char>(line[at]);
         const auto next = at + 1 < line.size() ? static_cast<unsigned char>(line[at + 1]) : 0;
         if (byte < 0x20 || byte == 0x7F) {
@@ -63,6 +68,13 @@ std::string Escaped(std::string_view line) {
         } else {
             plain += line[at];
         }
+    }
+    // The cut falls between two characters.
+    for (; at < line.size() && (static_cast<unsigned char>(line[at]) & 0xC0) == 0x80; ++at) {
+        plain += line[at];
+    }
+    if (at < line.size()) {
+        plain += fmt::format(" [cut: {} more bytes]", line.size() - at);
     }
     return plain;
 }
@@ -91,7 +103,7 @@ HookHandle AddHook(Hook hook) {
 
 void WriteToFile(const std::filesystem::path& file) {
     State& state = TheState();
-    state.sinks->add_sink(std::make_shared<spdlog::sinks::rotating_file_sink_mt>(file, MaxFileSize, RotatedFileCount));
+    state.sinks->add_sink(std::make_shared<LogFile>(file, MaxFileSize, RotatedFileCount));
     state.logger.flush_on(spdlog::level::info);
     // A full disk must not turn every log line into a complaint on the terminal.
     state.logger.set_error_handler([](const std::string& /*reason*/) {});

@@ -7,6 +7,7 @@
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
+#include <unicode/ustring.h>
 
 namespace Engine::Text {
 namespace {
@@ -84,7 +85,12 @@ std::string Repair(std::string_view text) {
 }
 
 std::size_t Length(std::string_view text) {
-    return static_cast<std::size_t>(Decode(text).length());
+    // Counted as `Decode` would convert it, without a copy twice the size of the text: a reply can take megabytes.
+    std::int32_t length = 0;
+    UErrorCode status = U_ZERO_ERROR;
+    u_strFromUTF8WithSub(nullptr, 0, &length, text.data(), static_cast<std::int32_t>(text.size()), 0xFFFD, nullptr,
+                         &status);
+    return static_cast<std::size_t>(length);
 }
 
 std::string Left(std::string_view text, std::size_t count) {

@@ -10,6 +10,7 @@
 #include "engine/system/storage/Files.h"
 #include "engine/system/storage/Folders.h"
 #include "engine/ui/loop/FrameLoop.h"
+#include "platform/desktop/RemoteConfigDocument.h"
 
 namespace Platform::Desktop {
 
@@ -66,6 +67,8 @@ void DesktopRemoteConfig::Request(const Engine::Action& onDone) {
     request.url = serverUrl + "/remote-config.json";
     request.timeoutSeconds = TimeoutSeconds;
     Engine::Http::Send(std::move(request), Engine::Bind(this, [this, onDone](const Engine::Http::Response& reply) {
+                           // A status, even one of an error, comes from a server that could be reached.
+                           lastFetchWasAnswered = reply.result != Engine::Http::Result::ConnectionError;
                            Finish(Read(reply));
                            onDone();
                        }));
@@ -77,15 +80,15 @@ std::optional<DesktopRemoteConfig::Values> DesktopRemoteConfig::Read(const Engin
         return std::nullopt;
     }
     try {
-        Values values;
-        const Engine::Value document = Engine::ParseJson(reply.body);
-        for (const auto& [key, value] : document.AsMap()) {
-            const std::string text = value.Is<std::string>() ? value.AsString() : Engine::WriteJson(value);
-            values[key] = Engine::Text::Replace(text, "$SERVER", serverUrl);
+        Values values = RemoteConfigDocument::Read(reply.body);
+        for (std::string& text : std::views::values(values)) {
+            if (text.find("$SERVER") != std::string::npos) {
+                text = Engine::Text::Replace(text, "$SERVER", serverUrl);
+            }
         }
         return values;
     } catch (const Engine::ValueError& error) {
-        Engine::Log::Warning("The remote configuration is no JSON object: {}", error.what());
+        Engine::Log::Warning("The remote configuration {}", error.what());
         return std::nullopt;
     }
 }
@@ -117,8 +120,15 @@ void DesktopRemoteConfig::Load() {
 }
 
 void DesktopRemoteConfig::Save() const {
-    const Engine::ValueMap stored{{"fetchedAt", *fetchedAt}, {"values", Engine::ToValue(fetched)}};
-    Engine::Files::Write(CacheFile(), Engine::WriteJson(stored), Engine::Files::Durability::Cached);
+    // Written without a tree in between, since the values may hold the content of the game.
+    Engine::JsonWriter stored;
+    stored.BeginMap();
+    stored.Name("fetchedAt");
+    stored.String(fetchedAt->ToIsoString());
+    stored.Name("values");
+    Engine::WriteTo(stored, fetched);
+    stored.EndMap();
+    Engine::Files::Write(CacheFile(), std::move(stored).Take(), Engine::Files::Durability::Cached);
 }
 
 } // namespace Platform::Desktop

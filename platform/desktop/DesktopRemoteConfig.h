@@ -25,6 +25,7 @@ public:
     void Fetch(Engine::TimeSpan cacheExpiration, Engine::Action onDone) override;
     void Activate(Engine::Action onDone) override;
     [[nodiscard]] bool LastFetchSucceeded() const override { return lastFetchSucceeded; }
+    [[nodiscard]] bool LastFetchWasAnswered() const override { return lastFetchWasAnswered; }
 
     [[nodiscard]] std::string GetValue(const std::string& key) const override;
     [[nodiscard]] std::vector<std::string> Keys() const override;
@@ -45,6 +46,7 @@ private:
     Values active;
     std::optional<Engine::DateTime> fetchedAt;
     bool lastFetchSucceeded = false;
+    bool lastFetchWasAnswered = false;
     int failuresInARow = 0;
 };
 

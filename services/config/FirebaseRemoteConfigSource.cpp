@@ -47,6 +47,10 @@ void FirebaseRemoteConfigSource::Fetch() {
     }
 }
 
+bool FirebaseRemoteConfigSource::LastFetchWasAnswered() const {
+    return Sdk().LastFetchWasAnswered();
+}
+
 void FirebaseRemoteConfigSource::StartFetch() {
     isFetching = true;
     if (RemoteConfigManager::DebugLogsEnabled) {

@@ -32,6 +32,8 @@ public:
 
     /// Does nothing while a fetch is under way.
     void Fetch() override;
+    /// Whether the last fetch that failed reached the service, which gave nothing that could be used.
+    [[nodiscard]] bool LastFetchWasAnswered() const;
 
 private:
     void StartFetch();

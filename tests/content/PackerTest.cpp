@@ -195,6 +195,25 @@ TEST_F(Packer, ScalesAPictureLargerThanTheGameShowsItDownAndCopiesTheRest) {
     EXPECT_EQ(ReadFile(Picture(2)), small);
 }
 
+TEST_F(Packer, RefusesADocumentThatTheGameWouldRefuseAsTooLarge) {
+    Pack("quiz 1 | A\n1 | emoji:cat | ? | Cat");
+    const fs::path config = output / "remote-config.json";
+    const std::string before = ReadFile(config);
+
+    std::string lists = "quiz 1 | A\n";
+    for (int id = 1; id <= 16'000; ++id) {
+        lists += fmt::format("{} | emoji:cat | {} | Cat\n", id, std::string(1000, 'x'));
+    }
+    EXPECT_THAT([&] { Pack(lists); },
+                ThrowsMessage<Error>(
+                    HasSubstr("the game content takes 17477062 bytes, more than the 16 MB that the game reads")));
+
+    WriteFile(source / "remote-config.json", R"({"pad":")" + std::string(24 << 20, ' ') + "\"}");
+    EXPECT_THAT([&] { Pack("quiz 1 | A\n1 | emoji:cat | ? | Cat"); },
+                ThrowsMessage<Error>(HasSubstr("the remote configuration takes")));
+    EXPECT_EQ(ReadFile(config), before);
+}
+
 TEST_F(Packer, WritesOnlyIntoAFolderBesideItsSources) {
     WriteFile(source / "worlds/default.txt", "quiz 1 | A\n1 | emoji:cat | ? | Cat");
     WriteFile(source / "remote-config.json", R"({"QuizReward":70})");

@@ -2,6 +2,7 @@
 #include "engine/base/Json.h"
 #include "framework/core/providers/TimeProvider.h"
 #include "game/core/startup/RemoteOverrides.h"
+#include "platform/desktop/RemoteConfigDocument.h"
 #include "services/notifications/LocalNotifsRemoteConfigScheduler.h"
 #include "tests/fuzz/FreshGame.h"
 #include "tests/fuzz/Harness.h"
@@ -24,14 +25,10 @@ void FillPattern(std::string_view pattern) {
     }
 }
 
+/// As the game reads it.
 std::optional<ConfigValues> ReadSettings(std::string_view json) {
     try {
-        const Value document = ParseJson(json);
-        ConfigValues values;
-        for (const auto& [key, value] : document.AsMap()) {
-            values[key] = value.If<std::string>() ? value.ToString() : WriteJson(value);
-        }
-        return values;
+        return Platform::Desktop::RemoteConfigDocument::Read(json);
     } catch (const ValueError&) {
         return std::nullopt;
     }

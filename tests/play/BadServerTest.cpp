@@ -23,16 +23,19 @@ constexpr int RequestTimeout = 3;
 struct Fault {
     std::string name;
     TestServer::Reply reply;
+    /// Whether the server answers at all, with whatever it is.
+    bool isAnswer = false;
 };
 
 const std::vector<Fault> Faults{
     // The redirect makes this one request meet a refused connection.
     {"Down", {.status = 307, .headers = {{"Location", TestServer::DeadUrl("/")}}}},
-    {"Overloaded", {.status = 503, .body = "<h1>Try later</h1>", .contentType = "text/html"}},
-    // Later than every time-out, but it must come: a translation has none, and the driver waits for each request.
+    {"Overloaded", {.status = 503, .body = "<h1>Try later</h1>", .contentType = "text/html"}, true},
+    {"Missing", {.status = 404}, true},
+    // Later than every time-out and than the driver waits for a reply; a translation has no time-out of its own.
     {"Slow", {.body = R"({"isCorrect": false})", .delay = 12}},
     {"CutOff", {.body = R"({"isCorrect": false})" + std::string(100, ' '), .cutOff = true}},
-    {"Garbage", {.body = "\xFF\xD8\xFF<html>{\"isCorrect\": \x80"}}};
+    {"Garbage", {.body = "\xFF\xD8\xFF<html>{\"isCorrect\": \x80"}, true}};
 
 class BadServerTest : public GameTest, public testing::WithParamInterface<Fault> {
 protected:
@@ -86,7 +89,8 @@ protected:
 TEST_P(BadServerTest, EachDownloadOfTheStartIsTriedAgainAndTheTextsDoWithoutTheirs) {
     Break({"/remote-config.json"});
     Launch();
-    ExpectError("error.NO_INTERNET");
+    // A server that answers, with an error or with what cannot be read, has been reached.
+    ExpectError(GetParam().isAnswer ? "error.GENERIC" : "error.NO_INTERNET");
 
     Break({PathOf("GameDataUrl"), "/ZNQ/localization/prod/English.json"});
     driver->Tap("Ok");

@@ -87,6 +87,10 @@ TEST_F(ProgramTest, APackThatCannotBePlayedIsNamedBeforeAWindowOpens) {
          "\"GameData\": Invalid game content: there is no world"},
         {writing(configFile, "{}"), "\"GameDataUrl\" is missing"},
         {writing(configFile, "[]"), "is no JSON object"},
+        {writing(configFile, R"({"GameDataUrl":"$SERVER/x.json","pad":")" + std::string(24 << 20, ' ') + "\"}"),
+         "takes 25165865 bytes, more than the 24 MB that it may"},
+        {writing(gameData, std::string(16 << 20, ' ') + R"({"WorldById":{}})"),
+         "Invalid game content: it takes 16777232 bytes, more than the 16 MB that it may"},
         {writing(configFile, ""), "is missing"},
         {[&] {
              fs::remove_all(pack / "ZNQ");

@@ -162,11 +162,12 @@ TEST_F(StartUpTest, TheSecondStartDownloadsNoContent) {
 }
 
 TEST_F(StartUpTest, WaitsForAServerThatIsDownAndGoesOnWhenItIsBack) {
+    // It answers, so it has been reached, and only what it says is missing.
     UseTestServer().On("/remote-config.json", TestServer::Reply{.status = 503});
     Launch();
     driver->Wait(9);
     EXPECT_THAT(OpenPopups(), IsEmpty());
-    DismissError("error.NO_INTERNET", "NO_INTERNET");
+    DismissError("error.GENERIC", "GENERIC");
     driver->Wait(9);
     EXPECT_THAT(OpenPopups(), IsEmpty());
 
@@ -174,7 +175,7 @@ TEST_F(StartUpTest, WaitsForAServerThatIsDownAndGoesOnWhenItIsBack) {
     UseTestServer();
     driver->Wait(6);
     EXPECT_FALSE(GameManager::Instance());
-    DismissError("error.NO_INTERNET", "NO_INTERNET");
+    DismissError("error.GENERIC", "GENERIC");
     EXPECT_TRUE(driver->RunUntil([&] { return driver->Shows("[Screen] Home"); }, 2));
 }
 

@@ -1,6 +1,7 @@
 #include "engine/system/net/Http.h"
 
 #include <algorithm>
+#include <chrono>
 #include <map>
 
 #include <curl/curl.h>
@@ -24,6 +25,7 @@ struct Transfer {
     Response response;
     /// Known once the transfer has ended; its callback may still be waiting.
     std::optional<CURLcode> outcome;
+    std::chrono::steady_clock::time_point sentAt = std::chrono::steady_clock::now();
 };
 
 namespace {
@@ -63,10 +65,17 @@ void SetContentType(Pairs& headers, std::string type) {
     headers.emplace_back("Content-Type", std::move(type));
 }
 
-std::size_t ReceiveBody(char* data, std::size_t /*one*/, std::size_t count, void* response) {
-    std::string& body = static_cast<Response*>(response)->body;
+std::size_t ReceiveBody(char* data, std::size_t /*one*/, std::size_t count, void* transferData) {
+    auto& transfer = *static_cast<Transfer*>(transferData);
+    std::string& body = transfer.response.body;
     if (body.size() + count > MaxBodyBytes) {
         return 0;
+    }
+    if (body.empty()) {
+        // A body that grows by doubling takes up to three times its size while it is moved.
+        curl_off_t length = 0;
+        curl_easy_getinfo(transfer.handle.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+        body.reserve(std::clamp<std::size_t>(length > 0 ? static_cast<std::size_t>(length) : 0, count, MaxBodyBytes));
     }
     body.append(data, count);
     return count;
@@ -114,7 +123,7 @@ void Prepare(Transfer& transfer) {
     curl_easy_setopt(handle, CURLOPT_TIMEOUT, static_cast<long>(request.timeoutSeconds));
     curl_easy_setopt(handle, CURLOPT_ACCEPT_ENCODING, "");
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, ReceiveBody);
-    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &transfer.response);
+    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &transfer);
     if (request.method == "POST" || !request.body.empty()) {
         curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
         curl_easy_setopt(handle, CURLOPT_POSTFIELDS, request.body.data());
@@ -268,6 +277,12 @@ void Poll() {
 
 bool HasPendingCalls() {
     return !TheClient().transfers.empty();
+}
+
+bool HasPendingCallsSentWithin(TimeSpan age) {
+    const auto since = std::chrono::steady_clock::now() - age;
+    return std::ranges::any_of(TheClient().transfers,
+                               [since](const auto& transfer) { return transfer->sentAt > since; });
 }
 
 void WaitForActivity(TimeSpan limit) {

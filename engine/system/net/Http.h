@@ -81,6 +81,8 @@ Call Send(Request request, std::function<void(const Response&)> onComplete);
 /// Moves every request on and runs the callbacks of those that have ended. The frame loop calls it once a frame.
 void Poll();
 [[nodiscard]] bool HasPendingCalls();
+/// Whether a request that went out less than `age` ago, in real time, is still pending.
+[[nodiscard]] bool HasPendingCallsSentWithin(TimeSpan age);
 /// Sleeps until some request can move on, for `limit` at most.
 void WaitForActivity(TimeSpan limit);
 

@@ -16,6 +16,10 @@
 namespace Engine::FrameLoop {
 namespace {
 
+/// In real time, and as long as a web request waits unless it is told otherwise. A reply from this machine comes far
+/// sooner, and one that has not come by then may never come.
+constexpr TimeSpan LongestWaitForReply = std::chrono::seconds(10);
+
 struct Deferred {
     Action action;
     double due = 0;
@@ -78,7 +82,7 @@ void Step(float seconds, const Action& draw) {
 void StepSimulated(float seconds) {
     WallClock::Advance(FromSeconds(seconds));
     Step(seconds);
-    while (Http::HasPendingCalls()) {
+    while (Http::HasPendingCallsSentWithin(LongestWaitForReply)) {
         Http::WaitForActivity(std::chrono::milliseconds(20));
         Http::Poll();
     }

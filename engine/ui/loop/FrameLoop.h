@@ -12,7 +12,8 @@ namespace Engine::FrameLoop {
 void Step(float seconds, const Action& draw = {});
 
 /// Runs a frame on a stepped clock: moves the wall clock on by as much, draws nothing, and then waits for every web
-/// request, so that game time never runs ahead of one.
+/// request, so that game time never runs ahead of one. A request that has had ten seconds of real time is no longer
+/// waited for, so that one which is never answered cannot hold the game.
 void StepSimulated(float seconds);
 
 /// Raised each frame once its input is known and before the scene sees it, for what lies over the whole game.

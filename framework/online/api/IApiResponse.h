@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "engine/base/Record.h"
 
@@ -57,14 +58,14 @@ public:
     /// The body read as JSON; an empty `T` for a blank one. Throws `Engine::ValueError` when it does not fit.
     template <class T>
     [[nodiscard]] T GetData() const {
-        return Engine::Text::IsBlank(GetData()) ? T{} : Engine::FromJson<T>(GetData());
+        return Engine::Text::IsBlank(GetData()) ? T{} : Engine::FromValue<T>(Engine::ParseOutsideJson(GetData()));
     }
 
     template <class T>
     [[nodiscard]] std::optional<T> TryGetData() const {
         try {
             if (!Engine::Text::IsBlank(GetData())) {
-                return Engine::FromJson<T>(GetData());
+                return Engine::FromValue<T>(Engine::ParseOutsideJson(GetData()));
             }
         } catch (const Engine::ValueError& error) {
             Engine::Log::Warning("ApiResponse - TryGetData() Exception={}", error.what());

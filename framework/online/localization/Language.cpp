@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "engine/base/Cultures.h"
 #include "engine/base/Json.h"
 #include "engine/system/net/Http.h"
@@ -10,6 +12,12 @@
 #include "framework/online/localization/LocalizationData.h"
 
 namespace Talvek::Localization {
+namespace {
+
+/// The file of a language's texts takes some 10 KB.
+constexpr std::size_t MaxDownloadBytes = 2 << 20;
+
+} // namespace
 
 Language::Language(DeviceLanguage name, std::string countryCode)
     : LanguageId(LanguageHelper::GetLanguageId(name, countryCode)),
@@ -61,7 +69,7 @@ void Language::AddTranslations(const Texts& texts, bool overrideValues) {
 }
 
 void Language::AddTranslations(std::string_view json, bool overrideValues) {
-    const Engine::Value texts = Engine::ParseJson(json);
+    const Engine::Value texts = Engine::ParseOutsideJson(json);
     for (const auto& [key, text] : texts.AsMap()) {
         SetTranslation(key, text.ToString(), overrideValues);
     }
@@ -88,6 +96,11 @@ void Language::MergeDownload(const Engine::Http::Response& reply, bool overrideV
     };
     if (reply.result != Engine::Http::Result::Success) {
         warn(reply.error);
+        return;
+    }
+    if (reply.body.size() > MaxDownloadBytes) {
+        warn(fmt::format("the file takes {} bytes, more than the {} MB that it may", reply.body.size(),
+                         MaxDownloadBytes >> 20));
         return;
     }
     try {

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/base/Json.h"
 #include "engine/base/Text.h"
 #include "game/core/content/Question.h"
 
@@ -123,9 +124,13 @@ ContentResult<Dto> Refuse(std::string_view what, std::string_view reason) {
 }
 
 template <class Dto>
-ContentResult<Dto> Read(std::string_view json, std::string_view what) {
+ContentResult<Dto> Read(std::string_view json, std::string_view what, std::size_t maxBytes) {
+    if (json.size() > maxBytes) {
+        return Refuse<Dto>(
+            what, fmt::format("it takes {} bytes, more than the {} MB that it may", json.size(), maxBytes >> 20));
+    }
     try {
-        return Accept(Engine::FromJson<Dto>(json));
+        return Accept(Engine::FromValue<Dto>(Engine::ParseOutsideJson(json)));
     } catch (const Engine::ValueError& error) {
         return Refuse<Dto>(what, error.what());
     }
@@ -134,11 +139,11 @@ ContentResult<Dto> Read(std::string_view json, std::string_view what) {
 } // namespace
 
 ContentResult<GameDataDto> ReadGameData(std::string_view json) {
-    return Read<GameDataDto>(json, "game content");
+    return Read<GameDataDto>(json, "game content", MaxGameDataBytes);
 }
 
 ContentResult<DailyDataDto> ReadDailyData(std::string_view json) {
-    return Read<DailyDataDto>(json, "daily content");
+    return Read<DailyDataDto>(json, "daily content", MaxDailyDataBytes);
 }
 
 ContentResult<GameDataDto> Accept(GameDataDto content) {

@@ -30,6 +30,9 @@ inline constexpr std::size_t LongestText = 1000;
 /// The letter slots spell the main answer on two lines split at its middle space. Past this many slots on a line
 /// their letters grow too small to read on a phone.
 inline constexpr std::size_t SlotsPerLine = 19;
+/// In bytes. A question takes some 150, so the game content holds 100,000 of them and the daily content 25,000.
+inline constexpr std::size_t MaxGameDataBytes = 16 << 20;
+inline constexpr std::size_t MaxDailyDataBytes = 4 << 20;
 
 [[nodiscard]] ContentResult<GameDataDto> ReadGameData(std::string_view json);
 [[nodiscard]] ContentResult<DailyDataDto> ReadDailyData(std::string_view json);

@@ -14,8 +14,14 @@ std::string WithoutSpaces(std::string text) {
     return text;
 }
 
+/// A verdict takes some twenty bytes, so a reply far larger is none, and is not read.
+constexpr std::size_t MaxReplyBytes = 64 << 10;
+
 AnswerVerdict ReadVerdict(const Talvek::Api::IApiResponse& response, const std::string& expectedAnswer) {
-    if (response.State() == Talvek::Api::ResponseState::Success) {
+    if (response.GetData().size() > MaxReplyBytes) {
+        Engine::Log::Warning("AnswerCheckerManager - The verdict takes {} bytes, more than the {} KB that it may",
+                             response.GetData().size(), MaxReplyBytes >> 10);
+    } else if (response.State() == Talvek::Api::ResponseState::Success) {
         if (const auto reply = response.TryGetData<ApiData::CheckAnswerResult>()) {
             return {.isCorrect = reply->isCorrect, .expectedAnswer = expectedAnswer};
         }

@@ -16,10 +16,13 @@ constexpr float CacheExpirationSeconds = 3600;
 constexpr float FetchIntervalSeconds = 3800;
 constexpr float TimeoutSeconds = 10;
 
-void HandleInitialization(const Engine::Action& callback) {
-    const auto onInitialized = [callback](bool success) {
+void HandleInitialization(const Engine::Action& callback, const std::weak_ptr<FirebaseRemoteConfigSource>& source) {
+    const auto onInitialized = [callback, source](bool success) {
         if (!success) {
-            ApplicationManager::DisplayErrorPopup("NO_INTERNET", [callback] { HandleInitialization(callback); });
+            // A server that answers with an error, or with a document that cannot be read, was reached all the same.
+            const auto held = source.lock();
+            ApplicationManager::DisplayErrorPopup(held && held->LastFetchWasAnswered() ? "GENERIC" : "NO_INTERNET",
+                                                  [callback, source] { HandleInitialization(callback, source); });
         } else if (callback) {
             callback();
         }
@@ -31,11 +34,12 @@ void HandleInitialization(const Engine::Action& callback) {
 
 void InitializeRemoteConfig(const Engine::Action& callback) {
     auto& manager = RemoteConfigManager::Instance();
-    manager.AddSource(std::make_shared<FirebaseRemoteConfigSource>(
+    const auto source = std::make_shared<FirebaseRemoteConfigSource>(
         Talvek::Utilities::TalvekTracker::Instance().GetTracker<Talvek::Tracker::FirebaseTracker>(),
-        /*isMandatory=*/true, /*isDebug=*/false, CacheExpirationSeconds, /*autoFetching=*/true, FetchIntervalSeconds));
+        /*isMandatory=*/true, /*isDebug=*/false, CacheExpirationSeconds, /*autoFetching=*/true, FetchIntervalSeconds);
+    manager.AddSource(source);
     manager.TickProvider()->SetTickInterval(1);
-    HandleInitialization(callback);
+    HandleInitialization(callback, source);
 }
 
 } // namespace Zelto::RemoteConfigHandler

@@ -29,7 +29,7 @@ struct APIResult {
 
 std::string UrlIn(std::string_view reply) {
     try {
-        return FromJson<APIResult>(reply).data.url;
+        return FromValue<APIResult>(ParseOutsideJson(reply)).data.url;
     } catch (const ValueError&) {
         return {};
     }

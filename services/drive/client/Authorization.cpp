@@ -114,7 +114,7 @@ void Authorization::Keep(const Http::Response& granted) {
     // A refresh usually leaves the refresh token out of its reply.
     Tokens fresh{.refresh = tokens.refresh};
     try {
-        const Value reply = ParseJson(granted.body);
+        const Value reply = ParseOutsideJson(granted.body);
         ReadInto(reply, fresh);
         fresh.expiry = DateTime::UtcNow() + FromSeconds(reply["expires_in"].AsDouble());
     } catch (const ValueError&) {

@@ -79,7 +79,7 @@ std::string DriveClient::Literal(std::string_view text) {
 std::vector<FileRecord> DriveClient::List(const std::string& query, const std::string& fields) {
     const std::string url = Address(
         FilesPath, {{"q", query}, {"fields", fields}, {"pageSize", PageSize}, {"includeItemsFromAllDrives", "true"}});
-    return FromValue<std::vector<FileRecord>>(ParseJson(Checked(Authorized({.url = url})).body)["files"]);
+    return FromValue<std::vector<FileRecord>>(ParseOutsideJson(Checked(Authorized({.url = url})).body)["files"]);
 }
 
 FileRecord DriveClient::Create(const NewFile& file) {

@@ -1,5 +1,6 @@
 #include "engine/base/Json.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace Engine {
@@ -28,6 +29,49 @@ TEST(Json, BadInputIsAnErrorAndNoCrash) {
     const std::string deep = std::string(200'000, '[') + std::string(200'000, ']');
     for (const std::string& json : std::vector<std::string>{"", "{", "[1,]", "{} x", "\"\xFF\"", "1e999", deep}) {
         EXPECT_THROW((void)ParseJson(json), ValueError) << json.substr(0, 20);
+    }
+}
+
+TEST(Json, CompactingWritesWhatATreeWould) {
+    const std::string json = R"( { "z" : [ 1 , 2.50, 1e2, -0, 18446744073709551615, "é\u0041", { } ] , "a" : null } )";
+    EXPECT_EQ(CompactJson(json), WriteJson(ParseJson(json)));
+    EXPECT_THROW((void)CompactJson(std::string(100, '[') + std::string(100, ']')), ValueError);
+}
+
+TEST(Json, AnObjectSplitsIntoItsMembersWhateverTheirValuesHold) {
+    const auto members = SplitJsonObject(R"( {"a": 1e999 , "b\"": {"x": [1, "],}"]}, "c":"\"}", "d": [}, "e": 1.0} )");
+
+    using Members = std::vector<std::pair<std::string, std::string_view>>;
+    EXPECT_EQ(members,
+              (Members{{"a", "1e999"}, {"b\"", R"({"x": [1, "],}"]})"}, {"c", R"("\"}")"}, {"d", "[}"}, {"e", "1.0"}}));
+    EXPECT_TRUE(SplitJsonObject(" {} ").empty());
+    for (const std::string json :
+         {"", "[]", "{", R"({"a"})", R"({"a":})", R"({"a":1,})", R"({"a":1} x)", R"({"a":"1})"}) {
+        EXPECT_THROW((void)SplitJsonObject(json), ValueError) << json;
+    }
+}
+
+TEST(Json, ATextFromOutsideMayTakeOnlyAFewTimesItsSizeInMemory) {
+    // Records and texts, as a document of content holds them, down to the shortest.
+    for (const std::string_view record :
+         {R"({{"Id":{},"Label":"Name it","ImageFileName":"{}.jpg","Answers":["FOX"]}},)",
+          R"({{"Id":{},"ImageFileName":"{}.jpg","Answers":["OX"]}},)"}) {
+        std::string records = "[";
+        for (int question = 0; question < 20'000; ++question) {
+            records += fmt::format(fmt::runtime(record), question, std::string(16, 'f'));
+        }
+        records.back() = ']';
+        EXPECT_EQ(ParseOutsideJson(records).AsList().size(), 20'000U) << record;
+    }
+
+    for (const std::string_view padding : {"0,", "[],", "{},", "\"\","}) {
+        std::string json = "[";
+        for (int each = 0; each < 200'000; ++each) {
+            json += padding;
+        }
+        json += "0]";
+        EXPECT_NO_THROW((void)ParseJson(json));
+        EXPECT_THROW((void)ParseOutsideJson(json), ValueError) << padding;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "engine/system/net/Http.h"
 
+#include <chrono>
 #include <cstdlib>
 
 #include "tests/support/Fixtures.h"
@@ -82,6 +83,19 @@ TEST_F(HttpTest, WithoutAWholeReplyThereIsOnlyAnError) {
 TEST_F(HttpTest, ATimeOutSaysSo) {
     server.On("/", {.delay = 60});
     EXPECT_THAT(Fetch({.url = server.Url("/"), .timeoutSeconds = 1}).error, testing::HasSubstr("timeout"));
+}
+
+TEST_F(HttpTest, AStepOfGameTimeWaitsForAReplyThatNeverComesForTenSecondsInAll) {
+    server.On("/never", {.delay = 60});
+    bool heard = false;
+    Send({.url = server.Url("/never")}, [&](const Response&) { heard = true; });
+    const auto start = std::chrono::steady_clock::now();
+
+    Frames(3);
+
+    EXPECT_FALSE(heard);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(15));
+    EXPECT_TRUE(HasPendingCalls());
 }
 
 TEST_F(HttpTest, ACallbackMayAbortSendAndThrow) {

@@ -63,6 +63,44 @@ TEST_F(FirebaseRemoteConfigSourceTest, ServedValuesAreTextsThatOutliveAFailedFet
     EXPECT_EQ(source->TryGetValue("flag"), "true");
 }
 
+TEST_F(FirebaseRemoteConfigSourceTest, AValueThatCannotBeReadIsLeftOutAndTheOthersStay) {
+    const std::string deep = std::string(100, '[') + std::string(100, ']');
+    Serve(R"({"huge":1e999,"lives":3,"deep":)" + deep + R"(,"list":[1,-1e999],"name":"$SERVER","lives":4})");
+    Start(true, server.Url());
+
+    ASSERT_TRUE(Fetch());
+    EXPECT_EQ(source->GetValues(), (ConfigValues{{"lives", "4"}, {"name", server.Url()}}));
+    EXPECT_EQ(log.Take("value of \"huge\" is left out"), 1);
+    EXPECT_EQ(log.Take("value of \"deep\" is left out"), 1);
+    EXPECT_EQ(log.Take("value of \"list\" is left out"), 1);
+}
+
+TEST_F(FirebaseRemoteConfigSourceTest, ADocumentPastItsCapIsRefusedAndTheLastOneStays) {
+    Serve(R"({"lives":3})");
+    Start(true, server.Url());
+    ASSERT_TRUE(Fetch());
+
+    Engine::WallClock::Advance(1h);
+    Serve(R"({"lives":4,"pad":")" + std::string(24 << 20, ' ') + "\"}");
+    EXPECT_FALSE(Fetch());
+    EXPECT_EQ(log.Take("The remote configuration takes 25165844 bytes, more than the 24 MB that it may"), 1);
+    EXPECT_EQ(source->TryGetValue("lives"), "3");
+}
+
+TEST_F(FirebaseRemoteConfigSourceTest, AServerThatAnswersWithAnErrorCountsAsReached) {
+    Start(true, Testing::TestServer::DeadUrl());
+    EXPECT_FALSE(Fetch());
+    EXPECT_FALSE(source->LastFetchWasAnswered());
+
+    for (const auto& [status, body] : {std::pair{404, R"({"lives":3})"}, std::pair{200, "<html>"}}) {
+        Serve(body, status);
+        Start(true, server.Url());
+        EXPECT_FALSE(Fetch()) << status;
+        EXPECT_TRUE(source->LastFetchWasAnswered()) << status;
+    }
+    log.Take("is no JSON object");
+}
+
 TEST_F(FirebaseRemoteConfigSourceTest, OnlyTheSameOutsideServerIsSparedARequestAtTheNextStart) {
     const auto versionAtStart = [&](bool isServerBuiltIn) {
         Start(isServerBuiltIn, server.Url());

@@ -129,6 +129,20 @@ TEST_F(LocalizationManagerTest, DownloadsAreMergedOnceForEachVersion) {
     EXPECT_EQ(log.Take("LoadExternalFile()"), 2);
 }
 
+TEST_F(LocalizationManagerTest, ADownloadPastItsCapIsLeftOutWithAWarning) {
+    Testing::TestServer server;
+    server.On("/texts.json", {.body = R"({"a":"new","pad":")" + std::string(2 << 20, ' ') + "\"}"});
+    LocalizationManager manager(FourLanguages);
+    manager.GetCurrentLanguage()->SetTranslation("a", "old");
+    manager.Config.ExternalFilesUrl = server.Url("/texts.json");
+
+    manager.LoadExternalFiles(true);
+    Wait(1);
+
+    EXPECT_EQ(manager.Localize("a"), "old");
+    EXPECT_EQ(log.Take("error=the file takes 2097172 bytes, more than the 2 MB that it may"), 4);
+}
+
 TEST_F(LocalizationManagerTest, ACurrencyFindsACulture) {
     LocalizationManager manager(FourLanguages);
     manager.SetCurrentLanguage(1);

@@ -108,6 +108,23 @@ TEST(ContentReader, AcceptsEmptyPartsAndUnknownKeys) {
     EXPECT_TRUE(ContentReader::ReadDailyData("{}").content);
 }
 
+TEST(ContentReader, RefusesADocumentPastItsCapOrOneThatWouldTakeFarMoreMemoryThanItsSize) {
+    const std::string spaces(ContentReader::MaxGameDataBytes, ' ');
+    EXPECT_THAT(ContentReader::ReadGameData(WithMainWorld(PlayableQuiz) + spaces).error,
+                HasSubstr("Invalid game content: it takes 16777305 bytes, more than the 16 MB that it may"));
+    EXPECT_THAT(ContentReader::ReadDailyData(R"({"Questions":[]})" + spaces).error,
+                HasSubstr("Invalid daily content: it takes 16777232 bytes, more than the 4 MB that it may"));
+    EXPECT_TRUE(ContentReader::ReadGameData(WithMainWorld(PlayableQuiz) + std::string(1 << 20, ' ')).content);
+
+    // Well within the cap, and still forty-four times its size as a tree of values.
+    std::string padding;
+    for (int each = 0; each < 1'000'000; ++each) {
+        padding += "0,";
+    }
+    EXPECT_THAT(ContentReader::ReadGameData(WithMainWorld(PlayableQuiz, R"(,"pad":[)" + padding + "0]")).error,
+                HasSubstr("Invalid game content: JSON that would take more than"));
+}
+
 class ContentProviders : public Testing::RulesTest {
 public:
     ContentProviders() { server.On("/one.json", {.body = WithMainWorld(PlayableQuiz)}); }

@@ -227,11 +227,17 @@ TEST_F(TypedAnswers, EveryFailedCheckIsAnErrorThatCostsNothing) {
         EXPECT_EQ(outcomes.back(), Error) << what;
         EXPECT_NE(error, "") << what;
     };
-    for (const TestServer::Reply& reply :
-         {TestServer::Reply{.body = ""}, {.body = "<html>"}, {.body = "null"}, {.status = 401}, {.status = 500}}) {
+    const std::string padded = R"({"isCorrect":true,"pad":")" + std::string(64 << 10, ' ') + "\"}";
+    for (const TestServer::Reply& reply : {TestServer::Reply{.body = ""},
+                                           {.body = "<html>"},
+                                           {.body = "null"},
+                                           {.body = padded},
+                                           {.status = 401},
+                                           {.status = 500}}) {
         ReplyWith(reply);
-        expectError(fmt::format("{} {}", reply.status, reply.body));
+        expectError(fmt::format("{} {}", reply.status, reply.body.substr(0, 20)));
     }
+    EXPECT_EQ(log.Take("The verdict takes 65563 bytes, more than the 64 KB that it may"), 1);
     for (const std::string& url : {TestServer::DeadUrl(), std::string("no address")}) {
         RemoteValues::Set("check_answer_url", url);
         expectError(url);
