@@ -17,9 +17,10 @@ namespace {
 constexpr int BytesPerPixel = 4;
 /// libjpeg scales by eighths while it decodes.
 constexpr unsigned ScaleDenominator = 8;
-/// Far more than any encoder writes. Each scan may go over every block of the picture in a few bytes, so without a
-/// limit a picture could keep the decoder busy for minutes.
-constexpr int MaxScans = 500;
+/// Writers use a dozen or so. Each scan may go over every block of the picture in a few bytes, so without a limit a
+/// picture could keep the decoder busy for minutes. Only the scans that the decoder reads count, and so no marker
+/// within other data can make a picture look as if it had more.
+constexpr int MaxScans = 100;
 
 /// libjpeg reports an error by calling back, and expects the call not to return; so it jumps back to the start of the
 /// decoding, across libjpeg's own frames only.

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-/// Reads JPEG pictures at a smaller scale, as libjpeg can while it decodes them.
+/// Reads JPEG pictures, at a smaller scale where that is enough, as libjpeg can while it decodes them.
 namespace Engine::JpegDecoder {
 
 /// Rows from the top, four bytes a pixel: red, green, blue and an opaque alpha.

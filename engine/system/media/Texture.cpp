@@ -17,8 +17,6 @@ namespace {
 constexpr int BytesPerPixel = 4;
 constexpr std::uint64_t MaxSide = 16'384;
 constexpr std::uint64_t MaxPixels = 40'000'000;
-// Writers use a dozen or so; the decoder goes over the whole picture for each, even for one of a few bytes.
-constexpr std::size_t MaxScans = 100;
 /// What a header may add to the pixels of an honest picture, as the metadata of a camera does to a small one.
 constexpr std::size_t HeaderRoom = std::size_t{64} << 10;
 constexpr std::string_view PngSignature = "\x89PNG\r\n\x1A\n";
@@ -137,34 +135,6 @@ Size ClaimedSize(std::string_view bytes) {
     return size;
 }
 
-/// Counts a JPEG's scans, up to one more than it may have. Segments are passed over by their lengths, so that a
-/// thumbnail or other data within one counts for nothing, and coded data byte by byte to the marker that ends it.
-bool HasTooManyScans(std::string_view bytes) {
-    if (!bytes.starts_with(JpegSignature)) {
-        return false;
-    }
-    std::size_t scans = 0;
-    for (std::size_t offset = bytes.find('\xFF', 2); offset != std::string_view::npos && scans <= MaxScans;
-         offset = bytes.find('\xFF', offset)) {
-        const std::uint32_t marker = BigEndian(bytes, offset + 1, 1);
-        if (marker == 0xD9) {
-            break;
-        }
-        scans += marker == 0xDA ? 1 : 0;
-        // A zero after 0xFF is a coded byte of that value, and 0xFF itself fills.
-        const bool hasLength = marker != 0x00 && marker != 0xFF && marker != 0xD8 && !StandsAlone(marker);
-        offset += marker == 0xFF ? 1 : 2 + (hasLength ? BigEndian(bytes, offset + 2, 2) : 0);
-    }
-    return scans > MaxScans;
-}
-
-/// Whether the inks were written inverted, as the Adobe segment says and most programs that write CMYK do.
-bool HasInvertedInks(std::string_view bytes) {
-    return FindSegment(bytes, [](std::uint32_t marker, std::string_view segment) {
-        return marker == 0xEE && segment.starts_with("Adobe");
-    });
-}
-
 /// Hands a decoder the bytes, and tells whether it read past their end. The decoders do not ask whether a read
 /// brought what they asked for, and would go on with what their buffer held before; here they find zeros, which no
 /// header takes, and what they make of them is refused.
@@ -214,13 +184,12 @@ SDL_RWops StreamOver(Reading& reading) {
     return stream;
 }
 
-/// Decodes with the decoder of the signature, so that no other format's probe reads a header from a small picture.
-SDL_Surface* Load(std::string_view bytes) {
-    const bool isPng = bytes.starts_with(PngSignature);
-    const std::optional<std::string> pixelChunks = isPng ? PixelChunks(bytes) : std::nullopt;
+/// Decodes with the PNG decoder alone, so that no other format's probe reads a header from a small picture.
+SDL_Surface* LoadPng(std::string_view bytes) {
+    const std::optional<std::string> pixelChunks = PixelChunks(bytes);
     Reading reading{.bytes = pixelChunks ? std::string_view(*pixelChunks) : bytes};
     SDL_RWops stream = StreamOver(reading);
-    SDL_Surface* decoded = isPng ? IMG_LoadPNG_RW(&stream) : IMG_LoadJPG_RW(&stream);
+    SDL_Surface* decoded = IMG_LoadPNG_RW(&stream);
     if (decoded && reading.overran) {
         SDL_FreeSurface(decoded);
         return nullptr;
@@ -251,28 +220,6 @@ std::optional<std::vector<std::uint8_t>> ToRgba(SDL_Surface& decoded) {
     if (SDL_ConvertPixels(decoded.w, decoded.h, decoded.format->format, decoded.pixels, decoded.pitch,
                           SDL_PIXELFORMAT_RGBA32, pixels.data(), static_cast<int>(pitch)) != 0) {
         return std::nullopt;
-    }
-    return pixels;
-}
-
-/// The decoder hands the inks of a CMYK picture over as they are stored, in a surface that it labels blue, green, red
-/// and alpha. Once inverted where they are not, each byte is how much of the paper shows through that ink.
-std::vector<std::uint8_t> InksToRgba(const SDL_Surface& decoded, bool inverted) {
-    const std::uint8_t flip = inverted ? 0 : 0xFF;
-    const auto through = [flip](std::uint8_t ink, std::uint8_t black) {
-        return static_cast<std::uint8_t>(((ink ^ flip) * (black ^ flip) + 127) / 255);
-    };
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(decoded.w) * decoded.h * BytesPerPixel);
-    std::uint8_t* into = pixels.data();
-    for (int row = 0; row < decoded.h; ++row) {
-        const auto* inks =
-            static_cast<const std::uint8_t*>(decoded.pixels) + static_cast<std::size_t>(row) * decoded.pitch;
-        for (int column = 0; column < decoded.w; ++column, inks += BytesPerPixel, into += BytesPerPixel) {
-            into[0] = through(inks[0], inks[3]);
-            into[1] = through(inks[1], inks[3]);
-            into[2] = through(inks[2], inks[3]);
-            into[3] = 0xFF;
-        }
     }
     return pixels;
 }
@@ -309,16 +256,27 @@ Texture::Texture(int width, int height, std::vector<std::uint8_t> pixels)
 }
 
 TexturePtr Texture::Decode(std::string_view bytes) {
-    const Size size = ClaimedSize(bytes);
-    if (std::max(size.width, size.height) > MaxSide || size.width * size.height == 0 ||
-        size.width * size.height > MaxPixels || HasTooManyScans(bytes)) {
+    // Every JPEG that is read at all fits within the largest side, and so comes out at its own size.
+    return bytes.starts_with(JpegSignature) ? DecodeJpeg(bytes, static_cast<int>(MaxSide)) : DecodePng(bytes);
+}
+
+TexturePtr Texture::Decode(std::string_view bytes, int longestSide) {
+    TexturePtr texture = bytes.starts_with(JpegSignature) ? DecodeJpeg(bytes, longestSide) : DecodePng(bytes);
+    if (!texture) {
         return nullptr;
     }
-    const Surface decoded(Load(bytes), SDL_FreeSurface);
-    const bool inks = decoded && bytes.starts_with(JpegSignature) && decoded->format->format == SDL_PIXELFORMAT_BGRA32;
-    std::optional<std::vector<std::uint8_t>> pixels = !decoded ? std::nullopt
-                                                      : inks   ? InksToRgba(*decoded, HasInvertedInks(bytes))
-                                                               : ToRgba(*decoded);
+    const auto [width, height] = SizeWithin(texture->width, texture->height, longestSide);
+    return width == texture->width && height == texture->height ? texture : Resample(*texture, width, height);
+}
+
+TexturePtr Texture::DecodePng(std::string_view bytes) {
+    const Size size = ClaimedSize(bytes);
+    if (std::max(size.width, size.height) > MaxSide || size.width * size.height == 0 ||
+        size.width * size.height > MaxPixels) {
+        return nullptr;
+    }
+    const Surface decoded(LoadPng(bytes), SDL_FreeSurface);
+    std::optional<std::vector<std::uint8_t>> pixels = decoded ? ToRgba(*decoded) : std::nullopt;
     if (!pixels) {
         return nullptr;
     }
@@ -327,16 +285,8 @@ TexturePtr Texture::Decode(std::string_view bytes) {
     return texture;
 }
 
-TexturePtr Texture::Decode(std::string_view bytes, int longestSide) {
-    TexturePtr texture = bytes.starts_with(JpegSignature) ? DecodeJpeg(bytes, longestSide) : Decode(bytes);
-    if (!texture) {
-        return nullptr;
-    }
-    const auto [width, height] = SizeWithin(texture->width, texture->height, longestSide);
-    return width == texture->width && height == texture->height ? texture : Resample(*texture, width, height);
-}
-
-// The 40 megapixels of a picture read whole bound only what the decoder holds here.
+// The 40 megapixels bound what the decoder holds: the pixels of a picture at its own size, and the coefficients of a
+// progressive one at any size.
 TexturePtr Texture::DecodeJpeg(std::string_view bytes, int longestSide) {
     const Size size = ClaimedSize(bytes);
     if (std::max(size.width, size.height) > MaxSide || size.width * size.height == 0) {

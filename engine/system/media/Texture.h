@@ -49,6 +49,8 @@ public:
     void SetName(std::string text) const { name = std::move(text); }
 
 private:
+    /// Null for anything but a PNG.
+    [[nodiscard]] static TexturePtr DecodePng(std::string_view bytes);
     [[nodiscard]] static TexturePtr DecodeJpeg(std::string_view bytes, int longestSide);
     /// Keeps the bytes that it was decoded from, if they are the picture.
     void KeepIfWhole(std::string_view bytes, std::uint64_t claimedWidth, std::uint64_t claimedHeight);

@@ -126,8 +126,9 @@ TEST(JpegDecoder, RefusesAPictureOfCountlessScans) {
         return JpegDecoder::Decode(many + "\xFF\xD9", Roomy).has_value();
     };
 
-    EXPECT_TRUE(withScans(100));
-    EXPECT_FALSE(withScans(1000));
+    // With the nine scans before the last, 99 and 209 in all.
+    EXPECT_TRUE(withScans(90));
+    EXPECT_FALSE(withScans(200));
 }
 
 } // namespace

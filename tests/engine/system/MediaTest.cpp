@@ -256,9 +256,15 @@ TEST(Texture, AJpegOfMoreScansThanAnyWriterMakesIsRefused) {
         comment += "\xFF\xDA";
     }
 
-    EXPECT_TRUE(Texture::Decode(jpeg));
-    EXPECT_TRUE(Texture::Decode(std::string(jpeg).insert(2, comment)));
-    EXPECT_FALSE(Texture::Decode(repeated));
+    // Whole or scaled, a picture is read by the same decoder, which counts only the scans that it reads.
+    for (const int longestSide : {0, Texture::LargestShownSide}) {
+        const auto decode = [&](const std::string& bytes) {
+            return longestSide == 0 ? Texture::Decode(bytes) : Texture::Decode(bytes, longestSide);
+        };
+        EXPECT_TRUE(decode(jpeg)) << longestSide;
+        EXPECT_TRUE(decode(std::string(jpeg).insert(2, comment))) << longestSide;
+        EXPECT_FALSE(decode(repeated)) << longestSide;
+    }
 }
 
 TEST(Texture, ACmykJpegShowsItsColours) {
