@@ -3,9 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include <jpeglib.h>
-
 #include "tests/support/Fixtures.h"
+#include "tests/support/SolidJpeg.h"
 
 namespace Engine {
 namespace {
@@ -13,44 +12,7 @@ namespace {
 using testing::ElementsAre;
 using testing::Optional;
 
-struct Encoding {
-    J_COLOR_SPACE space = JCS_RGB;
-    bool progressive = false;
-    bool adobe = true;
-};
-
-/// A JPEG whose every pixel is `pixel`, in the colour space of the encoding and with as many channels as it has.
-std::string SolidJpeg(int width, int height, const std::vector<std::uint8_t>& pixel, Encoding encoding = {}) {
-    jpeg_error_mgr errors{};
-    jpeg_compress_struct encoder{.err = jpeg_std_error(&errors)};
-    jpeg_create_compress(&encoder);
-    unsigned char* bytes = nullptr;
-    unsigned long count = 0;
-    jpeg_mem_dest(&encoder, &bytes, &count);
-    encoder.image_width = width;
-    encoder.image_height = height;
-    encoder.input_components = static_cast<int>(pixel.size());
-    encoder.in_color_space = encoding.space;
-    jpeg_set_defaults(&encoder);
-    jpeg_set_quality(&encoder, 100, TRUE);
-    encoder.write_Adobe_marker = encoding.adobe ? TRUE : FALSE;
-    if (encoding.progressive) {
-        jpeg_simple_progression(&encoder);
-    }
-    std::vector<std::uint8_t> row;
-    for (int column = 0; column < width; ++column) {
-        row.insert(row.end(), pixel.begin(), pixel.end());
-    }
-    jpeg_start_compress(&encoder, TRUE);
-    for (JSAMPROW line = row.data(); encoder.next_scanline < encoder.image_height;) {
-        jpeg_write_scanlines(&encoder, &line, 1);
-    }
-    jpeg_finish_compress(&encoder);
-    jpeg_destroy_compress(&encoder);
-    std::string jpeg(reinterpret_cast<const char*>(bytes), count);
-    std::free(bytes);
-    return jpeg;
-}
+using Testing::SolidJpeg;
 
 constexpr JpegDecoder::Limits Roomy{.longestSide = 4096, .largestPictureSide = 8192, .heldBytes = std::size_t{1} << 30};
 

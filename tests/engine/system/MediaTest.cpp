@@ -4,7 +4,6 @@
 #include <optional>
 #include <random>
 
-#include <jpeglib.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,6 +13,7 @@
 #include "engine/system/storage/Files.h"
 #include "engine/system/storage/Folders.h"
 #include "tests/support/Fixtures.h"
+#include "tests/support/SolidJpeg.h"
 
 namespace Engine {
 namespace {
@@ -27,40 +27,7 @@ Texture Noise(int width, int height) {
     return {width, height, std::move(pixels)};
 }
 
-/// A JPEG in `space` whose every pixel is `pixel`, a byte for each channel.
-std::string SolidJpeg(int width, int height, J_COLOR_SPACE space, std::vector<std::uint8_t> pixel, bool adobe = true,
-                      bool progressive = false) {
-    jpeg_error_mgr errors{};
-    jpeg_compress_struct encoder{.err = jpeg_std_error(&errors)};
-    jpeg_create_compress(&encoder);
-    unsigned char* bytes = nullptr;
-    unsigned long count = 0;
-    jpeg_mem_dest(&encoder, &bytes, &count);
-    encoder.image_width = width;
-    encoder.image_height = height;
-    encoder.input_components = static_cast<int>(pixel.size());
-    encoder.in_color_space = space;
-    jpeg_set_defaults(&encoder);
-    jpeg_set_quality(&encoder, 100, TRUE);
-    encoder.write_Adobe_marker = adobe ? TRUE : FALSE;
-    if (progressive) {
-        jpeg_simple_progression(&encoder);
-    }
-    jpeg_start_compress(&encoder, TRUE);
-    std::vector<std::uint8_t> row;
-    for (int column = 0; column < width; ++column) {
-        row.insert(row.end(), pixel.begin(), pixel.end());
-    }
-    while (encoder.next_scanline < encoder.image_height) {
-        JSAMPROW rows[] = {row.data()};
-        jpeg_write_scanlines(&encoder, rows, 1);
-    }
-    jpeg_finish_compress(&encoder);
-    jpeg_destroy_compress(&encoder);
-    std::string jpeg(reinterpret_cast<const char*>(bytes), count);
-    std::free(bytes);
-    return jpeg;
-}
+using Testing::SolidJpeg;
 
 std::string BigEndian(std::uint32_t number, int bytes) {
     std::string text;
@@ -232,18 +199,19 @@ TEST(Texture, TheSizeOfAJpegIsTheFrameThatTheDecoderReads) {
     const std::size_t decoyInSecond = landing - (2 + 2 + first.size() + 4);
     const std::string second =
         "\xFF\xFE" + BigEndian(2 + decoyInSecond + decoy.size(), 2) + std::string(decoyInSecond, 'x') + decoy;
-    const std::string wide = SolidJpeg(16'400, 8, JCS_GRAYSCALE, {128});
+    const std::string wide = SolidJpeg(16'400, 8, {128}, {.space = JCS_GRAYSCALE});
 
     // A restart marker stands alone as well.
     for (const std::string& hiding : {"\xFF\x01" + first + second, "\xFF\xD3" + first + second}) {
         const std::string hostile = std::string(wide).insert(2, hiding);
         EXPECT_EQ(DecodeApart(hostile).decoded, false);
     }
-    EXPECT_TRUE(Texture::Decode(SolidJpeg(40, 8, JCS_GRAYSCALE, {128}).insert(2, "\xFF\x01" + first + second)));
+    EXPECT_TRUE(
+        Texture::Decode(SolidJpeg(40, 8, {128}, {.space = JCS_GRAYSCALE}).insert(2, "\xFF\x01" + first + second)));
 }
 
 TEST(Texture, AJpegOfMoreScansThanAnyWriterMakesIsRefused) {
-    const std::string jpeg = SolidJpeg(64, 64, JCS_GRAYSCALE, {90}, true, true);
+    const std::string jpeg = SolidJpeg(64, 64, {90}, {.space = JCS_GRAYSCALE, .progressive = true});
     const std::size_t lastScan = jpeg.rfind("\xFF\xDA");
     const std::string scan = jpeg.substr(lastScan, jpeg.size() - 2 - lastScan);
     std::string repeated = jpeg;
@@ -278,7 +246,7 @@ TEST(Texture, ACmykJpegShowsItsColours) {
          {Case{{255, 0, 0, 255}, true, {255, 0, 0}}, Case{{0, 255, 255, 0}, false, {255, 0, 0}},
           Case{{255, 255, 255, 128}, true, {128, 128, 128}}, Case{{128, 255, 0, 255}, true, {128, 255, 0}},
           Case{{0, 0, 0, 0}, false, {255, 255, 255}}}) {
-        const TexturePtr texture = Texture::Decode(SolidJpeg(8, 8, JCS_CMYK, inks, adobe));
+        const TexturePtr texture = Texture::Decode(SolidJpeg(8, 8, inks, {.space = JCS_CMYK, .adobe = adobe}));
         ASSERT_TRUE(texture);
         const auto pixel = texture->Pixels().first(4);
         for (int channel = 0; channel < 3; ++channel) {
