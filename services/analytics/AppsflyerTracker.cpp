@@ -79,6 +79,10 @@ void AppsflyerTracker::TrackEvent(const std::string& name, const Engine::ValueMa
 }
 
 void AppsflyerTracker::UpdateConsent() {
+    // The SDK reads the answers itself when it sends, so a call that waits must not outlive the answer of its making.
+    if (Consent::TakeNewConsent(iabConsentManager, lastIABString)) {
+        ++consentTerm;
+    }
     if (iabConsentManager && !iabConsentManager->IsGdprApplicable() && !std::exchange(isConsentHandled, true)) {
         Sdk().DeclareNonGdprUser();
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -46,6 +47,7 @@ public:
     void TrackError(const std::string& /*error*/) override {}
 
     void UpdateConsent() override;
+    [[nodiscard]] std::uint64_t ConsentTerm() const override { return consentTerm; }
     void HandleDataDeletion() override {}
 
     /// The link is empty when none could be made.
@@ -71,6 +73,8 @@ private:
     std::function<void(const std::string&)> inviteLinkCallback;
     Platform::IAppsFlyerSdk::Texts customData;
     bool isConsentHandled = false;
+    std::string lastIABString;
+    std::uint64_t consentTerm = 0;
 };
 
 } // namespace Talvek::Tracker

@@ -56,6 +56,9 @@ struct Queue {
     /// The change that a report made now tells of, when it is not the newest.
     std::optional<std::uint64_t> reporting;
     bool isFollowing = false;
+    /// While held actions run: the change that they tell of, and the number of the last change asked for before each.
+    std::uint64_t followed = 0;
+    std::uint64_t changesBeforeAction = 0;
     bool isMakingRoom = false;
     /// The data folder whose journal has been taken up.
     fs::path settled;
@@ -263,12 +266,14 @@ void Follow() {
     // Afresh after each change, since an action may write what an earlier one waits for.
     for (auto written = FirstWritten(queue); written != queue.consequences.end(); written = FirstWritten(queue)) {
         const std::deque<Action> actions = std::move(written->actions);
+        queue.followed = written->change;
         queue.consequences.erase(written);
         queue.heldActions -= actions.size();
         if (const std::size_t dropped = std::exchange(queue.droppedActions, 0); dropped > 0) {
             Log::Warning("{} reports that waited for the disk gave way to newer ones", dropped);
         }
         for (const Action& action : actions) {
+            queue.changesBeforeAction = queue.changes;
             Log::Guard(action);
         }
     }
@@ -354,7 +359,10 @@ Batch::Batch() {
 
 void AfterWrite(Action action) {
     Queue& queue = Ready();
-    const std::uint64_t change = queue.reporting.value_or(Underway(queue));
+    // What a held action asks for tells of its change, unless the action has made one of its own since.
+    const bool isOfHeldAction =
+        queue.isFollowing && queue.openBatches == 0 && queue.changes == queue.changesBeforeAction;
+    const std::uint64_t change = queue.reporting.value_or(isOfHeldAction ? queue.followed : Underway(queue));
     const auto isHeldUpTo = [&] {
         return std::ranges::any_of(queue.consequences, [&](const Consequences& held) { return held.change <= change; });
     };

@@ -40,9 +40,9 @@ public:
 /// Runs `action` once every file asked for before it is on the disk: those of the open batches and those that wait,
 /// so at once when there are none. What a change causes, an event that tells of it or a screen that shows it, so never
 /// comes before the change itself, however a kill falls. Held actions run once, in the order asked, when a later try
-/// writes their files, and what one of them asks for runs within it once its own files are written; those still held
-/// when the program ends are dropped with the change. An exception that escapes a held action is logged and ends only
-/// that action.
+/// writes their files, and what one of them asks for runs within it once its own files are written, whatever waits
+/// after them; those still held when the program ends are dropped with the change. An exception that escapes a held
+/// action is logged and ends only that action.
 void AfterWrite(Action action);
 
 /// At most so many actions are held; past that the oldest go, with a count in the log. They are reports, some ten for

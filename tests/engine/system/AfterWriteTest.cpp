@@ -124,6 +124,27 @@ TEST_F(AfterWriteTest, AReportOfAnEarlierChangeWaitsForNoLaterOne) {
     EXPECT_EQ(log.Take("has to wait"), 2);
 }
 
+TEST_F(AfterWriteTest, AReportWithinAHeldActionWaitsForNoLaterChange) {
+    Block(first);
+    {
+        const Saves::Batch change;
+        Saves::Write(first, "1");
+        Saves::AfterWrite([this] {
+            Look("held")();
+            Saves::AfterWrite(Look("within it"));
+        });
+    }
+    Block(second);
+    Saves::Write(second, "2");
+
+    Unblock(first);
+    Saves::Retry();
+    EXPECT_THAT(seen, ElementsAre("held: 1, none", "within it: 1, none"));
+    Unblock(second);
+    Saves::Retry();
+    EXPECT_EQ(log.Take("has to wait"), 2);
+}
+
 TEST_F(AfterWriteTest, PastTheBoundTheOldestHeldActionsGiveWay) {
     Block(first);
     Saves::Write(first, "1");

@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "engine/system/storage/Folders.h"
+#include "engine/system/storage/Saves.h"
 #include "framework/core/analytics/TrackerManager.h"
 #include "framework/core/persistence/PersistenceServices.h"
 #include "platform/Current.h"
@@ -290,6 +291,34 @@ TEST_F(BackEndsTest, TheEventsOfAnEditReachOnlyTheSdksThatItsAnswersLetRecord) {
     consent->EditConsent();
     Answer(ConsentAnswers().set());
     EXPECT_THAT(JournalsThatHave("CMP_all_purpose_accepted"), ElementsAre("firebase", "gameanalytics", "appsflyer"));
+}
+
+TEST_F(BackEndsTest, WhatWaitsForTheDiskReachesEachSdkUnderTheConsentOfItsMaking) {
+    setenv("LC_ALL", "fr_FR.UTF-8", 1);
+    AskForConsent();
+    Answer(ConsentAnswers().set());
+    Add<FirebaseTracker>();
+    AddGameAnalytics();
+    AddAppsflyer();
+    Frames(2);
+    const auto blocked = Engine::Folders::Data() / "progress.json";
+    std::filesystem::create_directory(blocked.string() + ".tmp");
+    Engine::Saves::Write(blocked, "{}");
+    EXPECT_GT(log.Take("has to wait"), 0);
+
+    analytics->TrackEvent("before the refusal");
+    consent->EditConsent();
+    Answer({});
+    analytics->TrackEvent("while refused");
+    consent->EditConsent();
+    Answer(ConsentAnswers().set());
+    analytics->TrackEvent("once accepted again");
+    std::filesystem::remove(blocked.string() + ".tmp");
+    Engine::Saves::Retry();
+
+    EXPECT_THAT(JournalsThatHave("before the refusal"), IsEmpty());
+    EXPECT_THAT(JournalsThatHave("while refused"), IsEmpty());
+    EXPECT_THAT(JournalsThatHave("once accepted again"), ElementsAre("firebase", "gameanalytics", "appsflyer"));
 }
 
 /// Where and when the player gives the answers.
