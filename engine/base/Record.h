@@ -212,6 +212,12 @@ template <class T>
     return FromValue<T>(ParseJson(json));
 }
 
+/// Reads a JSON text from outside into a `T`, within the cost that `ParseOutsideJson` allows.
+template <class T>
+[[nodiscard]] T FromOutsideJson(std::string_view json) {
+    return FromValue<T>(ParseOutsideJson(json));
+}
+
 template <class T>
 [[nodiscard]] std::string ToJson(const T& item) {
     JsonWriter writer;

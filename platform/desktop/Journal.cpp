@@ -1,10 +1,14 @@
 #include "platform/desktop/Journal.h"
 
-#include <fstream>
+#include <cerrno>
 #include <system_error>
 #include <utility>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "engine/base/Json.h"
+#include "engine/system/storage/Descriptor.h"
 #include "engine/system/storage/Folders.h"
 
 namespace Platform::Desktop {
@@ -12,6 +16,25 @@ namespace Platform::Desktop {
 namespace {
 
 constexpr std::size_t MaxWaitingLines = 1000;
+
+/// Appends the line, or nothing: what a full disk takes of a line goes again, so that the next line does not join it.
+void WriteWhole(const std::filesystem::path& file, std::string_view line) {
+    const Engine::Descriptor output(open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666));
+    if (!output) {
+        return;
+    }
+    const off_t start = lseek(output.Number(), 0, SEEK_END);
+    while (!line.empty()) {
+        const ssize_t count = write(output.Number(), line.data(), line.size());
+        if (count > 0) {
+            line.remove_prefix(static_cast<std::size_t>(count));
+        } else if (count == 0 || errno != EINTR) {
+            // Where even this fails, the part stays, as it would have anyway.
+            [[maybe_unused]] const int undone = start >= 0 ? ftruncate(output.Number(), start) : -1;
+            return;
+        }
+    }
+}
 
 } // namespace
 
@@ -54,7 +77,7 @@ void Journal::Append(const std::string& line) const {
     } else if (size > MaxFileBytes) {
         std::filesystem::rename(file, file.parent_path() / (sdk + ".1.jsonl"), error);
     }
-    std::ofstream(file, std::ios::app | std::ios::binary) << line;
+    WriteWhole(file, line);
 }
 
 } // namespace Platform::Desktop

@@ -55,13 +55,14 @@ public:
     /// The text as it was served.
     [[nodiscard]] std::string GetValue(const std::string& key, std::string_view defaultValue = {}) const;
 
-    /// The text read as JSON. One that does not fit a `T` is reported and gives the default.
+    /// The text read as JSON, as any text from outside is. One that does not fit a `T`, or whose values would take far
+    /// more memory than its text, is reported and gives the default.
     template <class T>
     [[nodiscard]] T GetValue(const std::string& key, T defaultValue = {}) const
         requires(!std::convertible_to<T, std::string_view>) {
         const std::string json = GetValue(key);
         try {
-            return json.empty() ? defaultValue : Engine::FromJson<T>(json);
+            return json.empty() ? defaultValue : Engine::FromOutsideJson<T>(json);
         } catch (const Engine::ValueError& error) {
             ReportUnreadable(error, typeid(T));
             return defaultValue;

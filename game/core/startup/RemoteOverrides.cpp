@@ -22,7 +22,7 @@ std::optional<int> ParseAmount(std::string_view text) {
 
 std::optional<std::vector<float>> ParseFloats(std::string_view text) {
     try {
-        return Engine::FromJson<std::optional<std::vector<float>>>(text);
+        return Engine::FromOutsideJson<std::optional<std::vector<float>>>(text);
     } catch (const Engine::ValueError&) {
         return std::nullopt;
     }

@@ -60,7 +60,7 @@ bool IsInterruption(const Http::Response& response) {
 }
 
 FileRecord ReadCreated(Http::Response response) {
-    auto record = FromJson<FileRecord>(Checked(std::move(response)).body);
+    auto record = FromOutsideJson<FileRecord>(Checked(std::move(response)).body);
     if (record.id.empty()) {
         throw DriveError("Drive did not confirm the new file.");
     }

@@ -90,6 +90,20 @@ TEST_F(RemoteConfigManagerTest, AValueThatDoesNotFitIsReportedAndGivesTheDefault
     EXPECT_EQ(log.Take("Deserialization failed"), 3);
 }
 
+TEST_F(RemoteConfigManagerTest, AValueWhoseValuesWouldTakeFarMoreThanItsTextIsReportedAndGivesTheDefault) {
+    // 2 MB of small numbers, whose tree would take some 90 MB.
+    std::string padded = "[0";
+    for (int number = 0; number < 1'000'000; ++number) {
+        padded += ",0";
+    }
+    padded += ']';
+    Add({{"padded", padded}, {"list", "[1,2]"}});
+
+    EXPECT_THAT(manager.GetValue<std::vector<int>>("padded"), IsEmpty());
+    EXPECT_EQ(log.Take("Deserialization failed"), 1);
+    EXPECT_THAT(manager.GetValue<std::vector<int>>("list"), ElementsAre(1, 2));
+}
+
 TEST_F(RemoteConfigManagerTest, NothingIsAwaitedWithoutAMandatorySource) {
     Initialize();
     EXPECT_EQ(log.Take("You must add at least one remote config source"), 1);

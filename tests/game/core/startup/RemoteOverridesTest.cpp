@@ -75,6 +75,20 @@ TEST_F(RemoteOverridesTest, AValueThatDoesNotFitSkipsOnlyItsOwnField) {
     EXPECT_EQ(config.MinInterstitialIntervalInSeconds, 7);
 }
 
+TEST_F(RemoteOverridesTest, AListWhoseValuesWouldTakeFarMoreThanItsTextIsSkipped) {
+    // 2 MB of small numbers, whose tree would take some 90 MB.
+    std::string padded = "[0";
+    for (int number = 0; number < 1'000'000; ++number) {
+        padded += ",0";
+    }
+    const std::vector<float> positions = config.QuizStepRewardsPositions;
+    Apply({{"QuizStepRewardsPositions", padded + ']'}, {"QuestionReward", "15"}});
+
+    EXPECT_EQ(log.Take("QuizStepRewardsPositions"), 1);
+    EXPECT_EQ(config.QuizStepRewardsPositions, positions);
+    EXPECT_EQ(config.GoodAnswerReward, Testing::Coins(15));
+}
+
 TEST_F(RemoteOverridesTest, TheTwoWordsMustBeExact) {
     Apply({});
     EXPECT_TRUE(config.AreInterstitialConditionsLinkedByOR);
