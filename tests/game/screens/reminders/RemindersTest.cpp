@@ -1,3 +1,4 @@
+
 #include <cstdlib>
 #include <ctime>
 #include <map>
@@ -10,6 +11,7 @@
 #include "game/core/actions/UserActionManager.h"
 #include "services/notifications/LocalNotifsManager.h"
 #include "services/notifications/NotificationData.h"
+#include "tests/support/FolderInPlace.h"
 #include "tests/support/RemoteValues.h"
 #include "tests/support/SampleContent.h"
 #include "tests/support/game/GameTest.h"
@@ -209,9 +211,7 @@ TEST_F(Reminders, AGiftThatAQuitCutShortComesWithTheNextOpening) {
         Start();
         driver->SetFocus(false);
     });
-    const auto preferences = data.Path() / "preferences.json";
-    std::filesystem::rename(preferences, data.Path() / "aside");
-    std::filesystem::create_directory(preferences);
+    const Testing::FolderInPlace preferences(data.Path() / "preferences.json");
     // The notification of the remote plan that gives 50 coins.
     options.openedNotification = 2;
     InEarlierRun([&] {
@@ -221,8 +221,7 @@ TEST_F(Reminders, AGiftThatAQuitCutShortComesWithTheNextOpening) {
         EXPECT_EQ(log.Take("error=STORAGE"), 1);
     });
 
-    std::filesystem::remove(preferences);
-    std::filesystem::rename(data.Path() / "aside", preferences);
+    preferences.Restore();
     Start();
     EXPECT_EQ(CoinsHeld(), 150);
 }
@@ -233,8 +232,7 @@ TEST_F(Reminders, ThoseSentWhileTheScheduleCannotBeReadTakeIdsThatItDoesNotHold)
         driver->SetFocus(false);
     });
     const auto schedule = data.Path() / "notifications.json";
-    std::filesystem::rename(schedule, data.Path() / "aside");
-    std::filesystem::create_directory(schedule);
+    const Testing::FolderInPlace unreadable(schedule);
     options.openedNotification = 2;
     Launch();
     driver->Until("[Popup] Error");
@@ -242,8 +240,7 @@ TEST_F(Reminders, ThoseSentWhileTheScheduleCannotBeReadTakeIdsThatItDoesNotHold)
     EXPECT_EQ(log.Take("error=STORAGE"), 1);
     // The player leaves, and the disk gives the schedule before the popup is closed.
     driver->SetFocus(false);
-    std::filesystem::remove(schedule);
-    std::filesystem::rename(data.Path() / "aside", schedule);
+    unreadable.Restore();
     driver->Tap("Ok");
     driver->Wait(0.5);
     std::set<std::int64_t> ids;

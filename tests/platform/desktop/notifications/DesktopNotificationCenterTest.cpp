@@ -9,6 +9,7 @@
 #include "engine/system/storage/Files.h"
 #include "engine/system/storage/Saves.h"
 #include "tests/support/Fixtures.h"
+#include "tests/support/FolderInPlace.h"
 
 namespace Platform::Desktop {
 namespace {
@@ -161,8 +162,7 @@ TEST_F(DesktopNotificationCenterTest, AScheduleThatCannotBeReadIsWrittenByNothin
     const auto file = data.Path() / "notifications.json";
     Send(1, "Cancelled", 24h);
     Send(2, "Tapped", 24h);
-    std::filesystem::rename(file, data.Path() / "aside");
-    std::filesystem::create_directory(file);
+    const Testing::FolderInPlace unreadable(file);
 
     DesktopNotificationCenter refused(2);
     EXPECT_FALSE(refused.LastOpened());
@@ -176,8 +176,7 @@ TEST_F(DesktopNotificationCenterTest, AScheduleThatCannotBeReadIsWrittenByNothin
     EXPECT_THROW(refused.EnsureRead(), std::system_error);
     EXPECT_EQ(log.Take("notifications.json"), 1);
 
-    std::filesystem::remove(file);
-    std::filesystem::rename(data.Path() / "aside", file);
+    unreadable.Restore();
     Engine::Saves::Retry();
     refused.EnsureRead();
     EXPECT_EQ(failures, 0);
@@ -195,14 +194,12 @@ TEST_F(DesktopNotificationCenterTest, AScheduleThatCannotBeReadIsWrittenByNothin
 TEST_F(DesktopNotificationCenterTest, AnIdIsTakenOnlyOnceTheScheduleIsKnown) {
     const auto file = data.Path() / "notifications.json";
     Send(1, "Saved", 24h);
-    std::filesystem::rename(file, data.Path() / "aside");
-    std::filesystem::create_directory(file);
+    const Testing::FolderInPlace unreadable(file);
 
     DesktopNotificationCenter refused;
     EXPECT_FALSE(refused.Send({.title = "Meanwhile", .fireTime = Engine::DateTime::Now() + 1h}, "main", {}));
     EXPECT_EQ(log.Take("notifications.json"), 1);
-    std::filesystem::remove(file);
-    std::filesystem::rename(data.Path() / "aside", file);
+    unreadable.Restore();
     refused.EnsureRead();
     std::map<std::string, int> ids;
     const DesktopNotificationCenter written;
